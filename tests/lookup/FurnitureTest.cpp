@@ -1,0 +1,40 @@
+#include <climits>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "app/lookup/Furniture.h"
+
+namespace app::lookup {
+namespace {
+
+constexpr int kLastRoom = 4'194'303;
+
+TEST(Furniture, AnIdAndItsPieceLeadToEachOther) {
+  const std::pair<int, FurniturePiece> cases[] = {
+      {772, {1, 16, 4}},    {773, {1, 16, 5}},    {18626, {36, 12, 2}}, {20497, {40, 1, 1}},
+      {29489, {57, 19, 1}}, {47873, {93, 16, 1}}, {0, {0, 0, 0}},       {INT_MAX, {kLastRoom, 31, 15}},
+  };
+  for (auto [id, piece] : cases) {
+    EXPECT_EQ(furniturePieceOf(id), piece) << id;
+    EXPECT_EQ(furnitureIdOf(piece), id);
+  }
+}
+
+TEST(Furniture, ANumberThatDoesNotFitItsPlaceNamesNoPiece) {
+  const FurniturePiece cases[] = {{40, 32, 1}, {40, -1, 1}, {40, 1, 16},
+                                  {40, 1, -1}, {-1, 1, 1},  {kLastRoom + 1, 1, 1}};
+  for (const auto& piece : cases) {
+    EXPECT_EQ(furnitureIdOf(piece), std::nullopt) << piece.room << '/' << piece.piece << '/' << piece.variant;
+  }
+  EXPECT_EQ(furniturePieceOf(-1), std::nullopt);
+}
+
+TEST(Furniture, ARoomsIdsEndWhereTheNextRoomsBegin) {
+  EXPECT_EQ(furnitureIdsOfRoom(40), (FurnitureIdRange{20480, 20991}));
+  EXPECT_EQ(furnitureIdsOfRoom(41), (FurnitureIdRange{20992, 21503}));
+  EXPECT_EQ(furnitureIdsOfRoom(kLastRoom), (FurnitureIdRange{INT_MAX - 511, INT_MAX}));
+}
+
+}  // namespace
+}  // namespace app::lookup

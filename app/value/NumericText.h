@@ -7,7 +7,7 @@
 
 namespace app {
 
-/// A finite decimal number: "12", "-0.5", "1e3".
+/// A finite number: "12", "-0.5", "1e3", "0x1F".
 std::optional<double> parseNumber(std::string_view text);
 
 /// A whole number that fits 64 bits: "12", and also "12.0".

@@ -1,4 +1,5 @@
-/// What the player is shown of a stage's goals: their icons, goal texts and failure texts.
+/// What the player is shown of a stage's goals: their icons, goal texts and failure texts. A `code` is a
+/// pass condition's `cond_type`; PassConditionIcon is the list of them.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,6 @@
 
 #include "app/exported_data/PassConditionIcon.h"
 #include "app/exported_data/PuzzlePassConfig.h"
-#include "app/lookup/PassConditionCode.h"
 
 namespace app::lookup {
 

@@ -8,7 +8,6 @@
 #include "app/export_stage_config/EliteStagesConfig.h"
 #include "app/export_stage_config/NormalStageNewElemConfig.h"
 #include "app/export_stage_config/NormalStageSubVersionConfig.h"
-#include "app/lookup/PassConditionCode.h"
 
 namespace app::lookup {
 namespace {

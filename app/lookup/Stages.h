@@ -14,6 +14,9 @@ using export_stage_config::PassCondition;
 /// Every stage id below this one is a normal stage's.
 inline constexpr int kFirstEliteStageId = 10001;
 
+/// The `cond_type` of the score goal, which every stage has.
+inline constexpr int PASS_CONDITION_SCORE = 1;
+
 /// A stage of either kind. An elite stage is never a guide and has no fixed seed.
 struct Stage {
   bool is_new_guide = false;

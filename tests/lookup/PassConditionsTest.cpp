@@ -8,29 +8,35 @@ namespace {
 using exported_data::PuzzlePassConfig;
 using testing::ElementsAre;
 
+constexpr int kWoodenBox = 41;
+constexpr int kDevil = 222;
+
 TEST(PassConditions, IconsAreFoundByCodeAndVariantWhereverTheRowStands) {
-  const std::tuple<int, PieceVariant, int, const char*> cases[] = {
-      {PASS_CONDITION_SCORE, 0, 1, ""},
-      {PASS_CONDITION_COLLECT_WOODENBOX, 2, 20, "icon_336.png"},
-      {PASS_CONDITION_ELIMINATE_ZUV_ALIEN_BLACK_POLICE, 0, 109, "icon_01.png"},
-      {PASS_CONDITION_COLLECT_GOURD_7, 0, 143, "icon_373.png"},
-      {PASS_CONDITION_COLLECT_EAT_ELIMINATED_PURPLE_GOURD, 1, 173, "icon_349.png"},
-      {PASS_CONDITION_DEFEAT_DEVIL, 7, 176, "icon_359.png"}};
+  const std::tuple<int, PieceVariant, int, const char*> cases[] = {{1, 0, 1, ""},
+                                                                   {kWoodenBox, 2, 20, "icon_336.png"},
+                                                                   {160, 0, 109, "icon_01.png"},
+                                                                   {226, 0, 143, "icon_373.png"},
+                                                                   {212, 1, 173, "icon_349.png"},
+                                                                   {kDevil, 7, 176, "icon_359.png"}};
   for (const auto& [code, variant, id, icon] : cases) {
     const auto* row = passConditionIcon(code, variant);
     ASSERT_TRUE(row) << code;
     EXPECT_EQ(row->ID, id);
     EXPECT_EQ(row->IconPath, icon);
   }
-  EXPECT_FALSE(passConditionIcon(PASS_CONDITION_COLLECT_WOODENBOX, 3));
-  EXPECT_FALSE(passConditionIcon(PASS_CONDITION_DEFEAT_DEVIL, 0));
+  EXPECT_FALSE(passConditionIcon(kWoodenBox, 3));
+  EXPECT_FALSE(passConditionIcon(kDevil, 0));
 }
 
 TEST(PassConditions, ACodeHasOneNameAndAllItsVariants) {
-  EXPECT_EQ(passConditionName(PASS_CONDITION_COLLECT_GOURD_1), "PASS_CONDITION_COLLECT_GOURD_1 ");
-  EXPECT_EQ(passConditionName(PASS_CONDITION_COLLECT_DOUGHNUT), "PASS_CONDITION_COLLECT_DOUGHNUT(甜甜圈)");
-  EXPECT_EQ(passConditionName(PASS_CONDITION_DEFEAT_DEVIL), "PASS_CONDITION_DEFEAT_DEVIL");
-  EXPECT_THAT(passConditionVariants(PASS_CONDITION_DEFEAT_DEVIL), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  EXPECT_EQ(passConditionName(206), "PASS_CONDITION_COLLECT_GOURD_1 ");
+  EXPECT_EQ(passConditionName(58), "PASS_CONDITION_COLLECT_DOUGHNUT(甜甜圈)");
+  EXPECT_EQ(passConditionName(kDevil), "PASS_CONDITION_DEFEAT_DEVIL");
+  EXPECT_THAT(passConditionVariants(kDevil), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  for (const auto& row : exported_data::PassConditionIcon) {
+    EXPECT_EQ(passConditionName(row.PassType), row.Desc) << row.ID;
+    EXPECT_EQ(passConditionIcon(row.PassType, row.Data), &row) << row.ID << " is hidden by an earlier row";
+  }
 }
 
 TEST(PassConditions, UnusedCodesAnswerNothing) {

@@ -4,12 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/export_stage_config/NormalStagesConfig.h"
 #include "app/exported_data/LevelData.h"
 #include "app/exported_data/LoadingBgPoolConfig.h"
 #include "app/exported_data/LoadingImgPoolConfig.h"
 #include "app/exported_data/ManualRule.h"
 #include "app/exported_data/ManualTower.h"
 #include "app/exported_data/MiniAppData.h"
+#include "app/exported_data/NewSysForecast.h"
 #include "app/exported_data/NewSystemIconConfig.h"
 
 namespace app::lookup {
@@ -45,6 +47,13 @@ TEST(SettingsTables, AFeaturePreviewIsWholeOrAbsent) {
   for (const auto& feature : NewSystemIconConfig) {
     EXPECT_EQ(feature.notice_img.empty(), feature.notice_title_txt == 0) << feature.id;
     EXPECT_EQ(feature.notice_title_img.empty(), feature.notice_title_txt == 0) << feature.id;
+  }
+}
+
+TEST(SettingsTables, AForecastIsFoundUnderItsNormalStage) {
+  for (const auto& forecast : NewSysForecast) {
+    EXPECT_EQ(NewSysForecast.find(forecast.levelID), &forecast) << forecast.levelID;
+    EXPECT_TRUE(export_stage_config::NormalStagesConfig.find(forecast.levelID)) << forecast.levelID;
   }
 }
 

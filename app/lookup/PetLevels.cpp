@@ -4,7 +4,9 @@
 #include <cmath>
 #include <iomanip>
 #include <locale>
+#include <span>
 #include <sstream>
+#include <utility>
 
 #include "app/exported_data/PetDataLevelConfig.h"
 #include "app/lookup/Index.h"

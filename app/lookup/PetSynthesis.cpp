@@ -16,6 +16,11 @@ constexpr int kMoonStarLevel = 5;
 
 }  // namespace
 
+const ExtractionBookCfgRow* seedBookOfSeed(const GoodsAddress& seed) {
+  if (seed.GoodsType != GOODS_TYPE_PET_SEED) return nullptr;
+  return exported_data::ExtractionBookCfg.find(seed.GoodsSubType);
+}
+
 const ExtractionBookCfgRow* seedBookOfPet(int petId) {
   static const Index byPet(exported_data::ExtractionBookCfg, &ExtractionBookCfgRow::PetType);
   const ExtractionBookCfgRow* book = byPet.find(petId);

@@ -1,12 +1,16 @@
 /// Pet synthesis: which book yields which pet, and the combine values that a synthesis needs and that
-/// material pets provide. The book of a held seed is `ExtractionBookCfg.find(seed.GoodsSubType)`.
+/// material pets provide.
 #pragma once
 
 #include "app/exported_data/ExtractionBookCfg.h"
 #include "app/exported_data/ProvidedCombineValueCfg.h"
 #include "app/exported_data/RequireCombineValueCfg.h"
+#include "app/lookup/GoodsAddress.h"
 
 namespace app::lookup {
+
+/// The book that a held seed stands for. Null for other goods, or where there is no such book.
+const exported_data::ExtractionBookCfgRow* seedBookOfSeed(const GoodsAddress& seed);
 
 /// The book that names the pet, or null: only moon pets and a few four-star pets have one.
 const exported_data::ExtractionBookCfgRow* seedBookOfPet(int petId);

@@ -6,6 +6,14 @@
 namespace app::lookup {
 namespace {
 
+TEST(PetSynthesis, OnlyASeedLeadsToABook) {
+  const auto* book = seedBookOfSeed({GOODS_TYPE_PET_SEED, 85, 0});
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->PetType, 424);
+  EXPECT_EQ(seedBookOfSeed({GOODS_TYPE_PET, 85, 0}), nullptr);  // pet 85, not book 85
+  EXPECT_EQ(seedBookOfSeed({GOODS_TYPE_PET_SEED, 86, 0}), nullptr);
+}
+
 TEST(PetSynthesis, FindsEachNamedBookByItsPet) {
   for (const auto& book : exported_data::ExtractionBookCfg) {
     const bool random = book.BookID == 1;

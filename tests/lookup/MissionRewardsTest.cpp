@@ -1,3 +1,6 @@
+#include <string>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/lookup/MissionRewards.h"
@@ -26,6 +29,16 @@ TEST(MissionRewards, CountCoversExactlyTheFilledSlots) {
     ASSERT_EQ(pool.MissionRewardData.size(), 6u);
     for (int slot = 0; slot < 6; ++slot)
       EXPECT_EQ(pool.MissionRewardData[slot].Random > 0, slot < pool.Count);
+  }
+}
+
+TEST(MissionRewards, ADescriptionStatesTheAmountThatIsPaid) {
+  for (const auto& pool : MissionRewardConfig) {
+    for (const auto& entry : missionRewardEntries(pool.RewardId)) {
+      if (entry.RewardDesc.empty()) continue;
+      const std::string form = "[^#]+#[^#]*[^#0-9]" + std::to_string(entry.Num) + "[^#0-9]*";
+      EXPECT_THAT(std::string(entry.RewardDesc), testing::MatchesRegex(form)) << pool.RewardId;
+    }
   }
 }
 

@@ -64,7 +64,7 @@ TEST(Quests, EverySlotNamesAnElementOfItsOwnThatHasAPool) {
 
 TEST(Quests, FillsTheAmountAndThenTheStars) {
   EXPECT_EQ(questDescription(*questById(18), 60), "冒险模式3星通过60个关卡 ");
-  EXPECT_EQ(questDescription(*questById(75), 30), "过山车前进X米");
+  EXPECT_EQ(questDescription(*questById(75), 30), "过山车前进X层");
   EXPECT_EQ(questProfileText(*questById(75), 30, 1), "");
   for (const Quest* quest : achievementQuests()) {
     EXPECT_THAT(questDescription(*quest, 777), testing::HasSubstr("777"));

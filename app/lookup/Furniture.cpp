@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "app/lookup/GoodsAddress.h"
+#include "app/lookup/Index.h"
+
 namespace app::lookup {
 namespace {
 
@@ -9,6 +12,12 @@ constexpr int kIdsPerPiece = 16;
 constexpr int kPiecesPerRoom = 32;
 constexpr int kIdsPerRoom = kPiecesPerRoom * kIdsPerPiece;
 constexpr int kLastRoom = std::numeric_limits<int>::max() / kIdsPerRoom;
+
+std::optional<int> roomOf(const exported_data::GoodsInfoRow& goods) {
+  const auto furniture = furniturePieceOf(goods.GoodsId);
+  if (goods.GoodsType != GOODS_TYPE_FURNITURE || !furniture) return std::nullopt;
+  return furniture->room;
+}
 
 }  // namespace
 
@@ -31,6 +40,11 @@ std::optional<FurnitureIdRange> furnitureIdsOfRoom(int room) {
   if (room < 0 || room > kLastRoom) return std::nullopt;
   const int first = room * kIdsPerRoom;
   return FurnitureIdRange{.first = first, .last = first + (kIdsPerRoom - 1)};
+}
+
+std::span<const exported_data::GoodsInfoRow* const> furnitureOfRoom(int room) {
+  static const Index byRoom(exported_data::GoodsInfo, roomOf);
+  return byRoom.all(room);
 }
 
 }  // namespace app::lookup

@@ -1,8 +1,11 @@
 /// Furniture ids, which the goods of the home carry as `GoodsId`: a room, a piece of it and a variant in one
-/// number. These readings are arithmetic; whether the catalogue holds such a piece is another question.
+/// number. An id is read by arithmetic; whether the catalogue holds such a piece is another question.
 #pragma once
 
 #include <optional>
+#include <span>
+
+#include "app/exported_data/GoodsInfo.h"
 
 namespace app::lookup {
 
@@ -30,5 +33,8 @@ std::optional<int> furnitureIdOf(const FurniturePiece& furniture);
 
 /// The ids that the pieces of a room can have. Nothing for a room that no id can name.
 std::optional<FurnitureIdRange> furnitureIdsOfRoom(int room);
+
+/// The room's catalogue entries in key order, which is not always the order of their pieces.
+std::span<const exported_data::GoodsInfoRow* const> furnitureOfRoom(int room);
 
 }  // namespace app::lookup

@@ -55,6 +55,7 @@ struct GoodsAddress {
   int GoodsSubType = 0;
   int GoodsId = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 inside a defaulted comparison for a pointer
   friend auto operator<=>(const GoodsAddress&, const GoodsAddress&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include <climits>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,21 @@ TEST(Furniture, ARoomsIdsEndWhereTheNextRoomsBegin) {
   EXPECT_EQ(furnitureIdsOfRoom(40), (FurnitureIdRange{20480, 20991}));
   EXPECT_EQ(furnitureIdsOfRoom(41), (FurnitureIdRange{20992, 21503}));
   EXPECT_EQ(furnitureIdsOfRoom(kLastRoom), (FurnitureIdRange{INT_MAX - 511, INT_MAX}));
+}
+
+TEST(Furniture, ARoomListsItsFurnitureAndNoOtherGoods) {
+  const std::pair<int, std::vector<int>> cases[] = {
+      {1, {660, 708, 740, 772, 773}},
+      {36, {18674, 18626}},
+      {41, {}},
+      {0, {}},  // most goods have the goods id 0
+      {4, {}},  // the goods ids of the gift boxes lie here
+  };
+  for (const auto& [room, expected] : cases) {
+    std::vector<int> ids;
+    for (const auto* goods : furnitureOfRoom(room)) ids.push_back(goods->GoodsId);
+    EXPECT_EQ(ids, expected) << room;
+  }
 }
 
 }  // namespace

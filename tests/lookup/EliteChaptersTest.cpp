@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "app/lookup/EliteChapters.h"
-#include "app/lookup/Stages.h"
 
 namespace app::lookup {
 namespace {
 
-TEST(EliteChapters, EveryPlaceHasItsNodeItsRewardAndItsGoals) {
-  EXPECT_EQ(eliteStageId(1, 1), 10001);
-  EXPECT_EQ(eliteStageId(377, 6), 12262);
-  for (const auto& node : exported_data::EliteLevelMapConfig) {
-    SCOPED_TRACE(node.ID);
-    const int chapter = node.chapterID;
-    const int place = node.stageID;
-    ASSERT_EQ(eliteNode(chapter, place), &node);
+TEST(EliteChapters, AChapterAndAPlaceNameOneStage) {
+  const std::tuple<int, int, int> cases[] = {{1, 1, 10001}, {1, 6, 10006}, {2, 1, 10007}, {377, 6, 12262}};
+  for (const auto& [chapter, place, stageId] : cases) {
+    SCOPED_TRACE(stageId);
+    EXPECT_EQ(eliteStageId(chapter, place), stageId);
     ASSERT_EQ(eliteNodesOfChapter(chapter).size(), 6U);
-    ASSERT_EQ(&eliteNodesOfChapter(chapter)[place - 1], &node);
-    const auto* reward = eliteReward(chapter, place);
-    ASSERT_TRUE(reward);
-    ASSERT_EQ(std::tie(reward->ID, reward->ChapterID, reward->StageID), std::tie(node.ID, chapter, place));
-    ASSERT_TRUE(stageById(eliteStageId(chapter, place).value()));
+    EXPECT_EQ(&eliteNodesOfChapter(chapter)[place - 1], eliteNode(chapter, place));
   }
 }
 

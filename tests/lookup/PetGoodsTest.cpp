@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/exported_data/GoodsInfo.h"
-#include "app/lookup/GoodsAddress.h"
-#include "app/lookup/Index.h"
+#include "app/lookup/Goods.h"
 #include "app/lookup/PetSynthesis.h"
 
 namespace app::lookup {
@@ -15,9 +13,8 @@ using exported_data::GoodsInfo;
 using exported_data::GoodsInfoRow;
 
 const GoodsInfoRow* entry(int type, int subType) {
-  static const Index byKind(
-      GoodsInfo, [](const GoodsInfoRow& row) { return std::pair(row.GoodsType, row.GoodsSubType); });
-  return byKind.find({type, subType});
+  const auto entries = goodsByAddress({type, subType, 0});
+  return entries.empty() ? nullptr : entries.front();
 }
 
 TEST(PetGoods, BooksAndSeedsBearTheirPetsName) {

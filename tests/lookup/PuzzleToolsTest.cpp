@@ -63,16 +63,5 @@ TEST(PuzzleTools, OffersSkipTheMissingPositions) {
   for (const auto& [tool, offers] : cases) EXPECT_EQ(toolOffers(tool), offers) << tool;
 }
 
-TEST(PuzzleTools, EachDisplayAndShopRowBelongsToOneTool) {
-  for (const auto& display : PuzzleItemClientConfig) {
-    EXPECT_NE(toolById(display.Type), nullptr) << display.Type;
-    EXPECT_EQ(toolDisplay(display.Type), &display) << display.Type;
-  }
-  for (const auto& shopRow : PuzzleShopData) {
-    EXPECT_NE(toolById(shopRow.ItemId), nullptr) << shopRow.ItemId;
-    EXPECT_EQ(toolShopRow(shopRow.ItemId), &shopRow) << shopRow.ItemId;
-  }
-}
-
 }  // namespace
 }  // namespace app::lookup

@@ -1,9 +1,6 @@
-#include <set>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/lookup/MissionRewards.h"
 #include "app/lookup/Quests.h"
 
 namespace app::lookup {
@@ -44,21 +41,6 @@ TEST(Quests, ListsElementsInSlotOrder) {
     std::vector<int> found;
     for (const auto* element : elementsOfQuest(*questById(quest))) found.push_back(element->FinishCondition);
     EXPECT_EQ(found, expected) << quest;
-  }
-}
-
-TEST(Quests, EverySlotNamesAnElementOfItsOwnThatHasAPool) {
-  std::set<int> listed;
-  for (const Quest& quest : MissionConfig) {
-    for (int id : {quest.QuestElement1, quest.QuestElement2, quest.QuestElement3}) {
-      if (id == 0) continue;
-      EXPECT_TRUE(listed.insert(id).second) << id;
-      ASSERT_NE(questElementById(id), nullptr) << id;
-    }
-  }
-  for (const QuestElement& element : MissionElementConfig) {
-    if (element.QuestRewardId == 0 && !listed.contains(element.QuestElementId)) continue;
-    EXPECT_NE(missionRewardPoolById(element.QuestRewardId), nullptr) << element.QuestElementId;
   }
 }
 

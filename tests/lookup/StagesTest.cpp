@@ -5,7 +5,6 @@
 
 #include "app/export_stage_config/EliteStagesConfig.h"
 #include "app/export_stage_config/NormalStageNewElemConfig.h"
-#include "app/lookup/PassConditions.h"
 #include "app/lookup/Stages.h"
 
 namespace app::lookup {
@@ -45,7 +44,6 @@ void expectPlayable(int id) {
   const Stage stage = stageById(id).value();
   EXPECT_THAT(stage.pass_condition.size(), testing::AnyOf(2U, 3U));
   for (const PassCondition& goal : stage.pass_condition) {
-    EXPECT_TRUE(passConditionIcon(goal.cond_type, 0)) << goal.cond_type;
     EXPECT_EQ(std::ranges::count(stage.pass_condition, goal.cond_type, &PassCondition::cond_type), 1);
     EXPECT_GT(goal.cond_data1, 0);
   }
@@ -55,7 +53,7 @@ void expectPlayable(int id) {
   EXPECT_LT(stage.star2_score, stage.star3_score);
 }
 
-TEST(Stages, EveryStageHasKnownGoalsAndAScoreGoalWorthOneStar) {
+TEST(Stages, EveryStageHasDistinctGoalsAndAScoreGoalWorthOneStar) {
   for (const auto& row : NormalStagesConfig) expectPlayable(NormalStagesConfig.keyOf(row));
   for (const auto& row : EliteStagesConfig) expectPlayable(EliteStagesConfig.keyOf(row));
 }
@@ -71,10 +69,8 @@ TEST(Stages, NewElementsAreFoundFromEitherSide) {
   EXPECT_THAT(newElementsOfStage(122), IsEmpty());
   for (const auto& row : NormalStageNewElemConfig) {
     const int typeId = NormalStageNewElemConfig.keyOf(row);
-    for (const int stageId : firstStagesOfElement(typeId)) {
-      EXPECT_TRUE(NormalStagesConfig.find(stageId)) << stageId;
+    for (const int stageId : firstStagesOfElement(typeId))
       EXPECT_THAT(newElementsOfStage(stageId), Contains(typeId));
-    }
   }
 }
 

@@ -1,7 +1,5 @@
 #include "app/data/PushData.h"
 
-#include <utility>
-
 #include "app/value/Describe.h"
 #include "app/value/Saturating.h"
 
@@ -28,12 +26,6 @@ bool isWakingHour(const std::optional<LocalTime>& time) {
 }
 
 bool isTutorial(const Value& entry) { return entry["id"] == 1 || entry["id"] == 2 || entry["id"] == 3; }
-
-std::optional<int> calendarPart(const Value& value) {
-  const auto number = value.integer();
-  if (!number || !std::in_range<int>(*number)) return std::nullopt;
-  return static_cast<int>(*number);
-}
 
 /// Whether day `day` at `hour` o'clock is still to come, on day `today` at hour `now`.
 bool isAhead(std::int64_t day, std::int64_t hour, std::int64_t today, std::int64_t now) {
@@ -128,8 +120,8 @@ void PushData::configure(const Value& entry) {
 
 std::int64_t PushData::delayOf(const Value& entry) const {
   const Value circle = entry["circle_type"];
-  const auto date = calendarPart(entry["date"]);
-  const auto hour = calendarPart(entry["time_point"]);
+  const auto date = entry["date"].smallInteger();
+  const auto hour = entry["time_point"].smallInteger();
   if (circle == kFixedDate) return getFixedTime(entry["fix_time"].text());
   if (circle == kDaily) return getNextDayTime(hour);
   if (circle == kWeekly) return getNextWeekTime(date, hour);

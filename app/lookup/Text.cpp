@@ -1,9 +1,8 @@
 #include "app/lookup/Text.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "app/value/NumericText.h"
+#include "app/value/Value.h"
 
 namespace app::lookup {
 namespace {
@@ -43,11 +42,7 @@ std::string fillPlaceholders(std::string_view pattern, const std::vector<std::st
   return filled;
 }
 
-std::optional<int> parseInt(std::string_view text) {
-  const auto number = parseInteger(text);
-  if (!number || !std::in_range<int>(*number)) return std::nullopt;
-  return static_cast<int>(*number);
-}
+std::optional<int> parseInt(std::string_view text) { return Value(std::string(text)).smallInteger(); }
 
 std::optional<std::vector<int>> parseIntList(std::string_view text, char separator) {
   std::vector<int> numbers;

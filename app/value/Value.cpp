@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/value/NumericText.h"
 
@@ -38,6 +39,12 @@ std::optional<std::int64_t> Value::integer() const {
   if (const auto* real = std::get_if<double>(&data_)) return wholeNumber(*real);
   if (const auto* text = std::get_if<std::string>(&data_)) return parseInteger(*text);
   return std::nullopt;
+}
+
+std::optional<int> Value::smallInteger() const {
+  const auto whole = integer();
+  if (!whole || !std::in_range<int>(*whole)) return std::nullopt;
+  return static_cast<int>(*whole);
 }
 
 std::optional<std::int64_t> Value::roundedDown() const {

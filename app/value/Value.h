@@ -45,6 +45,8 @@ class Value {
   std::optional<double> number() const;
   /// A whole number only: for ids and codes.
   std::optional<std::int64_t> integer() const;
+  /// One that also fits an int, as the design tables' ids do.
+  std::optional<int> smallInteger() const;
   /// Any number, rounded down and held within 64 bits: for amounts and times.
   std::optional<std::int64_t> roundedDown() const;
   /// Likewise for a count of things: 0 in place of anything negative or unreadable.

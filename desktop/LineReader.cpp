@@ -1,0 +1,45 @@
+#include "desktop/LineReader.h"
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace desktop {
+
+LineReader::LineReader(std::string path)
+    : path_(std::move(path)), descriptor_(path_ == "-" ? dup(STDIN_FILENO) : open(path_.c_str(), O_RDONLY)) {
+  if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), path_);
+}
+
+LineReader::~LineReader() { close(descriptor_); }
+
+std::optional<std::string> LineReader::next() {
+  std::size_t end = buffer_.find('\n');
+  for (std::size_t searched = buffer_.size(); end == std::string::npos && readMore();
+       searched = buffer_.size()) {
+    end = buffer_.find('\n', searched);
+  }
+  // The last line needs no line break.
+  if (end == std::string::npos && (!closed_ || buffer_.empty())) return std::nullopt;
+  std::string line = buffer_.substr(0, end);
+  buffer_.erase(0, line.size() + 1);
+  ++line_;
+  return line;
+}
+
+bool LineReader::readMore() {
+  pollfd input{descriptor_, POLLIN, 0};
+  if (closed_ || poll(&input, 1, 0) <= 0) return false;
+  char bytes[4096];
+  const ssize_t count = read(descriptor_, bytes, sizeof bytes);
+  if (count < 0) throw std::system_error(errno, std::generic_category(), path_);
+  buffer_.append(bytes, count);
+  closed_ = count == 0;
+  return !closed_;
+}
+
+}  // namespace desktop

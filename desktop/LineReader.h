@@ -1,0 +1,35 @@
+/// Reads lines from a file or from standard input without ever blocking, so that frames go on while a pipe is
+/// silent.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+/// Throws std::system_error when the input cannot be opened or read.
+class LineReader {
+ public:
+  /// "-" is standard input.
+  explicit LineReader(std::string path);
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  /// Nothing when no whole line has arrived yet, or none is left.
+  std::optional<std::string> next();
+  bool hasEnded() const { return closed_ && buffer_.empty(); }
+  /// "FILE:LINE" of the last line given out.
+  std::string place() const { return path_ + ':' + std::to_string(line_); }
+
+ private:
+  bool readMore();
+
+  std::string path_;
+  int descriptor_;
+  std::string buffer_;
+  bool closed_ = false;
+  long line_ = 0;
+};
+
+}  // namespace desktop

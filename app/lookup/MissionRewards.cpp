@@ -8,7 +8,7 @@ const exported_data::MissionRewardConfigRow* missionRewardPoolById(int rewardId)
   return exported_data::MissionRewardConfig.find(rewardId);
 }
 
-std::span<const exported_data::MissionRewardDataRow> missionRewardEntries(int rewardId) {
+std::span<const exported_data::MissionRewardData> missionRewardEntries(int rewardId) {
   const auto* pool = missionRewardPoolById(rewardId);
   if (!pool) return {};
   const auto slots = pool->MissionRewardData;

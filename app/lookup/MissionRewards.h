@@ -14,7 +14,7 @@ const exported_data::MissionRewardConfigRow* missionRewardPoolById(int rewardId)
 
 /// The pool's first `Count` slots. Only its place tells an entry from an empty slot: hearts have the address
 /// 0/0/0, and an amount may be 0.
-std::span<const exported_data::MissionRewardDataRow> missionRewardEntries(int rewardId);
+std::span<const exported_data::MissionRewardData> missionRewardEntries(int rewardId);
 
 /// Those entries as a reward list shows them. No chance is drawn: a rare entry is listed like a sure one.
 std::vector<RewardItem> missionRewardItems(int rewardId);

@@ -59,6 +59,8 @@ std::string baseType(const std::string& base) {
 }
 
 std::string memberType(const Type& type) {
+  // "struct" lets a field have the name of the record that it lists.
+  if (type.isRecord()) return "std::span<const struct " + type.base + ">";
   if (type.shape == Type::Shape::Optional) return "std::optional<" + baseType(type.base) + ">";
   if (type.shape == Type::Shape::List) return "std::span<const " + baseType(type.base) + ">";
   return baseType(type.base);

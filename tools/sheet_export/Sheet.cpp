@@ -87,8 +87,8 @@ class SheetReader {
     throw SheetError(row.line, named ? names->cells[column] : "", row.fault);
   }
 
-  void addField(std::vector<Field>& fields, Field field, int line) const {
-    if (!isUsableName(field.name) || sheet_.records.contains(field.name)) {
+  static void addField(std::vector<Field>& fields, Field field, int line) {
+    if (!isUsableName(field.name)) {
       throw SheetError(line, '"' + field.name + '"', "not a usable name");
     }
     if (std::any_of(fields.begin(), fields.end(),
@@ -112,6 +112,7 @@ class SheetReader {
       if (type.isRecord() || type.shape == Type::Shape::List) {
         throw SheetError(row.line, name, "a record's field is an int, a real or a text");
       }
+      if (name == record->first) throw SheetError(row.line, name, "named like its own record");
       addField(record->second, {name, type, ""}, row.line);
     }
   }

@@ -7,8 +7,8 @@ namespace {
 
 Value generateIdOf(const Value& record) { return record["ActivityOnlyStruct"]["ActivityGenerateID"]; }
 
-std::optional<double> activityIdOf(const Value& head) {
-  return head["ActivityOnlyStruct"]["ActivityId"].number();
+std::optional<std::int64_t> activityIdOf(const Value& head) {
+  return head["ActivityOnlyStruct"]["ActivityId"].roundedDown();
 }
 
 }  // namespace

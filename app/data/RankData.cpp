@@ -81,7 +81,7 @@ void RankData::CS_RANK_LIST_NTF(const Value& record) {
   const auto total = record["TotalPage"].roundedDown();
   const auto page = record["Page"].integer();
   RankList& list = listOf(*type);
-  list.total_page = total;
+  if (total) list.total_page = total;
   if (!page) return;
   list.page[*page] = record;
   if (total && *total <= *page) events_.dispatchEvent("ON_RANK_DATA_RECV_FINISH", Value::record());
@@ -106,7 +106,7 @@ void RankData::EliteStageGlobalRankNtf(const Value& record) {
   record.set("RankScoredata", entries);
 
   RankList& list = listOf(zint::NEWRANKTYPE_ELITE_GLOBAL);
-  list.total_page = record["TotalPage"].roundedDown();
+  if (const auto total = record["TotalPage"].roundedDown()) list.total_page = total;
   storeUnder(list.page, record["Page"], record);
 }
 

@@ -13,7 +13,8 @@ std::string typeName(Type type) {
 }
 
 std::string typeNameOf(const Value& value) {
-  constexpr const char* kNameOfKind[] = {"nil", "boolean", "number", "number", "string", "table", "table"};
+  constexpr const char* kNameOfKind[] = {"nothing", "boolean", "number", "number",
+                                         "string",  "table",   "table"};
   return kNameOfKind[static_cast<int>(value.kind())];
 }
 

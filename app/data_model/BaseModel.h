@@ -3,8 +3,8 @@
 ///
 ///     class Hero : public BaseModel {
 ///      public:
-///       Hero(const Value& record, platform::Log& log) : BaseModel("Hero", {{"hp", {"HP", Type::number,
-///       100}}}, log) {
+///       Hero(const Value& record, platform::Log& log)
+///           : BaseModel("Hero", {{"hp", {"HP", Type::number, 100}}}, log) {
 ///         init(record);
 ///       }
 ///     };

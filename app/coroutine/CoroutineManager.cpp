@@ -62,11 +62,10 @@ void CoroutineManager::doUpdate(double dt) {
 }
 
 void CoroutineManager::finishAllOfRef(const Owner& ref) {
-  std::vector<std::int64_t> ids;
-  for (auto [owned, end] = owners_.equal_range(ref); owned != end; ++owned) ids.push_back(owned->second);
-  for (const std::int64_t id : ids) {
-    if (const auto task = take(id)) task->finish();
-  }
+  // All are taken out first, so that no destructor in one of them can find or resume another.
+  std::vector<std::shared_ptr<Coroutine>> owned;
+  for (auto [next, end] = owners_.equal_range(ref); next != end;) owned.push_back(take(next++->second));
+  for (const auto& task : owned) task->finish();
   if (++sweepsOwed_ * kTasksSweptPerCall >= co_list_.size()) removeDeadCoroutines();
 }
 

@@ -12,7 +12,8 @@ namespace app::coroutine {
 
 class Coroutine;
 
-/// Whom a task works for. It is kept alive only while a slice of the task runs.
+/// Whom a task works for. It is kept alive only while a slice of the task runs, so the destructors of a
+/// body's locals may run after the owner's and must not use it.
 using Owner = std::weak_ptr<const void>;
 
 /// A body, and the destructors of its locals, may call any of these operations.

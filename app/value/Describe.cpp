@@ -54,10 +54,13 @@ std::string describe(const Value& value) {
 
 std::string replaceAll(std::string text, std::string_view part, std::string_view replacement) {
   if (part.empty()) return text;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + replacement.size())) {
-    text.replace(at, part.size(), replacement);
+  std::string result;
+  std::size_t from = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, from)) {
+    result.append(text, from, at - from).append(replacement);
+    from = at + part.size();
   }
-  return text;
+  return result.append(text, from);
 }
 
 }  // namespace app

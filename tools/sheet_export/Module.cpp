@@ -88,18 +88,20 @@ void writeCast(std::ostream& out, const std::string& name, const std::vector<Fie
   out << "  };\n  return createCastFunc<" << name << ">(key2idx)(row);\n}\n";
 }
 
-/// Sheets that declare the very same record share it. Two that differ under one name do not compile together.
+/// Sheets that declare the very same record share it. Two that differ under one name cannot be included
+/// together, and their inline namespaces keep the linker from giving one the other's schema.
 void writeRecord(std::ostream& out, const std::string& folder, const std::string& name,
                  const std::vector<Field>& fields) {
-  std::string guard = "RECORD_" + folder + '_' + name;
+  std::string layout = folder + '_' + name;
   for (const Field& field : fields) {
-    guard += '_' + field.name + '_' + field.type.base + (field.type.shape == Type::Shape::One ? "" : "0");
+    layout += '_' + field.name + '_' + field.type.base + (field.type.shape == Type::Shape::One ? "" : "0");
   }
-  out << "#ifndef " << guard << "\n#define " << guard << '\n';
+  out << "#ifndef RECORD_" << layout << "\n#define RECORD_" << layout << '\n';
+  out << "inline namespace " << layout << " {\n";
   writeStruct(out, name, fields);
   out << "inline ";
   writeCast(out, name, fields);
-  out << "#endif\n\n";
+  out << "}\n#endif\n\n";
 }
 
 /// The items of a constant array, one on a line.

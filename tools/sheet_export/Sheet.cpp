@@ -21,6 +21,21 @@ constexpr std::string_view kReservedWords =
     " or_eq private protected public register reinterpret_cast requires return short signed sizeof static"
     " static_assert static_cast std struct switch template this thread_local throw true try typedef typeid"
     " typename union unsigned using virtual void volatile wchar_t while xor xor_eq ";
+/// What the tables' namespace holds already.
+constexpr std::string_view kTakenTypeNames =
+    " Absent Cell ExportedDataBase ExportedRow ExportedRows ExportedTable Field cast ";
+constexpr const char* kKeyColumn = "(key)";
+
+bool isAmong(std::string_view words, std::string_view name) {
+  return words.find(' ' + std::string(name) + ' ') != std::string_view::npos;
+}
+
+/// Whether generated code can use `name` for a field or a constant.
+bool isUsableName(std::string_view name) {
+  return !name.empty() && name.find_first_not_of(kNameCharacters) == std::string_view::npos &&
+         kDigits.find(name.front()) == std::string_view::npos && !name.starts_with("__") &&
+         !isAmong(kReservedWords, name);
+}
 
 bool isDirective(const CsvRow& row) { return row.cells.front().starts_with('#'); }
 
@@ -82,8 +97,9 @@ class SheetReader {
     if (csv_.empty() || csv_.back().fault.empty()) return;
     const CsvRow& row = csv_.back();
     const std::size_t column = row.cells.size() - 1;
+    if (column == 0) throw SheetError(row.line, kKeyColumn, row.fault);
     const CsvRow* names = isDirective(row) ? nullptr : directive("#field");
-    const bool named = names && column > 0 && column < names->cells.size();
+    const bool named = names && column < names->cells.size();
     throw SheetError(row.line, named ? names->cells[column] : "", row.fault);
   }
 
@@ -100,8 +116,10 @@ class SheetReader {
 
   void readRecord(const CsvRow& row) {
     const auto cells = argumentsOf(row);
-    if (cells.size() < 2 || !isUsableName(cells.front()) || !Type{cells.front()}.isRecord()) {
+    if (cells.size() < 2)
       throw SheetError(row.line, "", "#record takes a name, then name:type for each field");
+    if (!isUsableTypeName(cells.front()) || !Type{cells.front()}.isRecord()) {
+      throw SheetError(row.line, "", '"' + cells.front() + "\" is not a usable record name");
     }
     const auto [record, added] = sheet_.records.try_emplace(cells.front());
     if (!added) throw SheetError(row.line, "", "a second record named " + cells.front());
@@ -162,7 +180,7 @@ class SheetReader {
   }
 
   Key readKey(const CsvRow& row) {
-    const Field column{"(key)", {"int"}, ""};
+    const Field column{kKeyColumn, {"int"}, ""};
     const std::string& text = row.cells.front();
     if (text.empty()) throw SheetError(row.line, column.name, "the key is empty");
     if (sheet_.form != Sheet::Form::Table && !isUsableName(text)) {
@@ -207,10 +225,6 @@ class SheetReader {
 
 Sheet readSheet(std::string_view csv, const Settings& settings) { return SheetReader(csv, settings).read(); }
 
-bool isUsableName(std::string_view name) {
-  return !name.empty() && name.find_first_not_of(kNameCharacters) == std::string_view::npos &&
-         kDigits.find(name.front()) == std::string_view::npos && !name.starts_with("__") &&
-         kReservedWords.find(' ' + std::string(name) + ' ') == std::string_view::npos;
-}
+bool isUsableTypeName(std::string_view name) { return isUsableName(name) && !isAmong(kTakenTypeNames, name); }
 
 }  // namespace sheet_export

@@ -34,7 +34,7 @@ struct Sheet {
 /// Throws SheetError.
 Sheet readSheet(std::string_view csv, const Settings& settings);
 
-/// Whether generated code can use `name` for a table, record, field or constant.
-bool isUsableName(std::string_view name);
+/// Whether generated code can use `name` for a table or a record.
+bool isUsableTypeName(std::string_view name);
 
 }  // namespace sheet_export

@@ -45,15 +45,19 @@ Settings readSettings(std::span<char*> arguments) {
   return settings;
 }
 
-void exportSheet(const fs::path& sheet, const fs::path& folder, const Settings& settings) {
-  const std::string name = sheet.stem().string();
-  if (!isUsableName(name)) throw std::runtime_error("the file's name is not a usable table name");
-  const auto csv = readFile(sheet);
+void exportSheet(const fs::path& file, const fs::path& folder, const Settings& settings) {
+  const std::string name = file.stem().string();
+  if (!isUsableTypeName(name)) throw std::runtime_error("the file's name is not a usable table name");
+  const auto csv = readFile(file);
   if (!csv) throw std::runtime_error("cannot read the file");
 
+  const Sheet sheet = readSheet(*csv, settings);
+  if (sheet.records.contains(name) || sheet.records.contains(name + "Row")) {
+    throw std::runtime_error("a record is named like the table or its row");
+  }
+
   const fs::path header = folder / (name + ".h");
-  const Module module =
-      writeModule(readSheet(*csv, settings), header.parent_path().filename().string(), name);
+  const Module module = writeModule(sheet, header.parent_path().filename().string(), name);
   fs::create_directories(folder);
   // An untouched header spares its readers a recompilation when only rows were edited.
   if (readFile(header) != module.header) writeFile(header, module.header);

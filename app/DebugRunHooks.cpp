@@ -59,8 +59,11 @@ void DebugRunHooks::testReqCreateBug() {
     (*uploads)[platform_.files.fullPath(name)] = {kAttachmentType::PICTURE};
 
   for (const auto& [path, upload] : *uploads) uploadImage(uploads, path);
-  pollUntil([uploads] { return areAnswered(uploads, kAttachmentType::PICTURE); },
-            [this, title, uploads] { reqCreateBug(title, uploads, getBugDescription(uploads)); });
+  startPoll([this, title, uploads](const auto& removePoll) {
+    if (!areAnswered(uploads, kAttachmentType::PICTURE)) return;
+    removePoll();
+    reqCreateBug(title, uploads, getBugDescription(uploads));
+  });
 }
 
 std::string DebugRunHooks::getBugDescription(const UploadStateTable& uploads) const {
@@ -92,8 +95,11 @@ void DebugRunHooks::reqCreateBug(const std::string& title, const UploadStateTabl
     for (const auto& [path, upload] : *uploads) {
       if (upload.state_type == kStateType::WAITING) uploadBugAttachment(uploads, path, id);
     }
-    pollUntil([uploads] { return areAnswered(uploads); },
-              [this] { platform_.screens.showSimpleNotice("提示", "BUG单创建成功"); });
+    startPoll([this, uploads](const auto& removePoll) {
+      if (!areAnswered(uploads)) return;
+      platform_.screens.showSimpleNotice("提示", "BUG单创建成功");
+      removePoll();
+    });
     return true;
   };
   post(kTicketPath,
@@ -146,17 +152,18 @@ void DebugRunHooks::post(std::string_view path, std::map<std::string, Value> for
   bridge_.dispatch(platform::kFormPost, std::move(request));
 }
 
-void DebugRunHooks::pollUntil(const std::function<bool()>& isDone, const std::function<void()>& then) {
+void DebugRunHooks::startPoll(const Poll& poll) {
   const auto handle = std::make_shared<platform::Scheduler::Handle>();
-  const auto poll = [this, handle, isDone, then] {
-    if (!isDone()) return;
-    // A copy: removing the poll may destroy this very function.
-    const auto next = then;  // NOLINT(performance-unnecessary-copy-initialization)
+  const std::function<void()> removePoll = lifetime_.guard([this, handle] {
     polls_.erase(*handle);
     platform_.scheduler.removeFrame(*handle);
-    next();
+  });
+  const auto onFrame = [poll, removePoll] {
+    // Copies: removing the poll may destroy this very function.
+    const std::pair held(poll, removePoll);
+    held.first(held.second);
   };
-  *handle = platform_.scheduler.schedule(this, poll, kPollInterval, kUntilRemoved);
+  *handle = platform_.scheduler.schedule(this, onFrame, kPollInterval, kUntilRemoved);
   polls_.insert(*handle);
 }
 

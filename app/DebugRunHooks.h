@@ -67,9 +67,11 @@ class DebugRunHooks {
  private:
   /// Takes the decoded answer, or nothing when the request failed, and says whether it could use it.
   using OnAnswer = std::function<bool(const std::optional<Value>&)>;
+  /// Called on later frames until it removes itself.
+  using Poll = std::function<void(const std::function<void()>& removePoll)>;
 
   void post(std::string_view path, std::map<std::string, Value> form, const OnAnswer& onAnswer);
-  void pollUntil(const std::function<bool()>& isDone, const std::function<void()>& then);
+  void startPoll(const Poll& poll);
 
   const platform::Platform platform_;
   platform::MsgBridge& bridge_;

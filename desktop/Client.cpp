@@ -20,7 +20,7 @@ std::filesystem::path resourceFolder() {
 
 }  // namespace
 
-Client::Client(const Options& options) : options_(options), files_("Documents", resourceFolder()) {
+Client::Client(Options options) : options_(std::move(options)), files_("Documents", resourceFolder()) {
   app::platform::install(platform_);
 }
 

@@ -35,7 +35,7 @@ struct Options {
 /// It installs itself as the platform of the layer's singletons, so a process has only one.
 class Client {
  public:
-  explicit Client(const Options& options);
+  explicit Client(Options options);
 
   /// Starts the application and plays the feed. False when a line could not be used or a request failed.
   bool run();

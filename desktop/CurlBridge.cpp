@@ -83,7 +83,7 @@ class CurlBridge::Transfer {
   void addHeaders() {
     for (const auto& [name, value] : request_.headers) {
       // libcurl's way to write a header without a value ends in a semicolon.
-      const std::string line = value.empty() ? name + ';' : name + ": " + value;
+      const std::string line = std::string(name).append(value.empty() ? ";" : ": ").append(value);
       if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
         throw std::invalid_argument("line break in header " + name);
       }

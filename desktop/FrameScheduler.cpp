@@ -1,6 +1,7 @@
 #include "desktop/FrameScheduler.h"
 
 #include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -12,8 +13,17 @@ FrameScheduler::Handle FrameScheduler::schedule(app::platform::Owner owner, std:
   return lastHandle_;
 }
 
+void FrameScheduler::removeFrame(Handle handle) {
+  // Taken out before it is destroyed: what the job has captured may come back here from its destructor.
+  jobs_.extract(handle);
+}
+
 void FrameScheduler::unScheduleAllOfRef(app::platform::Owner owner) {
-  std::erase_if(jobs_, [owner](const auto& entry) { return entry.second.owner == owner; });
+  std::vector<Handle> handles;
+  for (const auto& [handle, job] : jobs_) {
+    if (job.owner == owner) handles.push_back(handle);
+  }
+  for (const Handle handle : handles) removeFrame(handle);
 }
 
 void FrameScheduler::tick() {

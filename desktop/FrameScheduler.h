@@ -11,7 +11,7 @@ namespace desktop {
 class FrameScheduler : public app::platform::Scheduler {
  public:
   Handle schedule(app::platform::Owner owner, std::function<void()> fn, int interval, int times) override;
-  void removeFrame(Handle handle) override { jobs_.erase(handle); }
+  void removeFrame(Handle handle) override;
   void unScheduleAllOfRef(app::platform::Owner owner) override;
 
   /// One frame. What is scheduled during it counts from the next.

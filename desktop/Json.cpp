@@ -39,7 +39,7 @@ class Builder : public nlohmann::json_sax<Json> {
                                                   : std::to_string(value));
   }
   bool number_float(number_float_t value, const string_t& digits) override {
-    return add(digits.find_first_of(".eE") == string_t::npos ? Value(digits) : value);
+    return add(digits.find_first_not_of("-0123456789") == string_t::npos ? Value(digits) : value);
   }
   bool string(string_t& value) override { return add(std::move(value)); }
   bool binary(binary_t& /*value*/) override { return false; }

@@ -4,6 +4,12 @@
 
 namespace app::data {
 
+DataCenter::~DataCenter() {
+  // What a listener has captured may come back from its destructor, so the listeners go while all else
+  // stands.
+  const auto listeners = std::exchange(listenersMap_, {});
+}
+
 DataCenter& DataCenter::getInstance() {
   // Never destroyed: at exit what the listeners have captured would outlive the game it belongs to.
   static auto* const instance = new DataCenter(platform::installed());
@@ -54,7 +60,8 @@ void DataCenter::bindDataNotifys() {
 }
 
 void DataCenter::registerNtf(int ntfId) {
-  if (!registeredNtfId_.insert(ntfId).second) return;
+  if (hasRegisteredNtf(ntfId)) return;
+  markRegisteredNtf(ntfId);
   platform_.protocol.reg_ntf(ntfId,
                              lifetime_.guard([this, ntfId](const Value& record) { onNtf(ntfId, record); }));
 }
@@ -89,7 +96,8 @@ void DataCenter::removeAllNtfListenersOnObj(platform::Owner owner) {
   for (auto& [ntfId, listeners] : listenersMap_) listeners.remove(owner);
 }
 
-void DataCenter::dipatchData(std::string_view moduleName, std::string_view ntfName, const Value& data) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void DataCenter::dipatchData(std::string_view moduleName, std::string_view ntfName, Value data) {
   const auto ntfId = getNtfId(ntfName);
   const auto found = ntfId ? ntf2Names_.find(*ntfId) : ntf2Names_.end();
   if (found == ntf2Names_.end()) return;
@@ -98,11 +106,10 @@ void DataCenter::dipatchData(std::string_view moduleName, std::string_view ntfNa
   }
 }
 
-void DataCenter::onNtf(int ntfId, const Value& record) {
-  // The caller's handle may be a module's own field, which a handler or a logout replaces.
-  const Value held = record;  // NOLINT(performance-unnecessary-copy-initialization)
-  notifyDataModules(ntfId, held);
-  notifyNtfListeners(ntfId, held);
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void DataCenter::onNtf(int ntfId, Value record) {
+  notifyDataModules(ntfId, record);
+  notifyNtfListeners(ntfId, record);
 }
 
 void DataCenter::notifyDataModules(int ntfId, const Value& record) {

@@ -2,6 +2,7 @@
 /// in registry order, and then to the listeners; on logout it clears the modules.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ namespace app::data {
 class DataCenter {
  public:
   explicit DataCenter(const platform::Platform& platform) : platform_(platform) {}
+  ~DataCenter();
   static DataCenter& getInstance();
 
   /// Creates and binds the modules, once. The "Network", "Push" and "UnlockMapAnimo" services must be
@@ -57,12 +59,16 @@ class DataCenter {
 
   void addNtfListener(int ntfId, platform::Owner owner, const Listener& listener);
   void removeNtfListener(int ntfId, platform::Owner owner, const Listener& listener);
+  /// A bare function would become a new Listener here, and so match none that was added.
+  void removeNtfListener(int, platform::Owner, std::invocable<const Value&> auto) = delete;
   void removeAllNtfListenersOnObj(platform::Owner owner);
 
   static std::optional<int> getNtfId(std::string_view name) { return zint::numberOf(name); }
+
+  // These take a handle of their own: the caller's may lie in a module, where a handler or a logout drops it.
   /// Calls that one handler, if it exists, and no listener.
-  void dipatchData(std::string_view moduleName, std::string_view ntfName, const Value& data);
-  void onNtf(int ntfId, const Value& record);
+  void dipatchData(std::string_view moduleName, std::string_view ntfName, Value data);
+  void onNtf(int ntfId, Value record);
 
   // Save files. Nothing in this layer calls these by itself.
   std::string getPersistentFilePath(const PersistentBase& module) const;
@@ -87,6 +93,8 @@ class DataCenter {
   template <class Module, class... Needs>
   void addDataModule(std::string_view name, Needs&... needs);
   void registerNtf(int ntfId);
+  bool hasRegisteredNtf(int ntfId) const { return registeredNtfId_.contains(ntfId); }
+  void markRegisteredNtf(int ntfId) { registeredNtfId_.insert(ntfId); }
   void registerOnLogout();
   void onLogout();
   void notifyDataModules(int ntfId, const Value& record);

@@ -1,5 +1,6 @@
 #include "app/data/PlayerData.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -14,6 +15,10 @@ bool matches(const Value& stored, PlayerData::Para asked) { return !asked || sto
 
 bool matchesOrAny(const Value& stored, PlayerData::Para asked) {
   return matches(stored, asked) || asked == -1 || stored == -1;
+}
+
+bool isAreaDiscount(const Value& entry) {
+  return entry["ActivityType"] == zint::ACT_CENTER_MONTH_AREA_DISCOUNT;
 }
 
 }  // namespace
@@ -73,16 +78,17 @@ void PlayerData::CS_TEAM_STATUS_NTF(const Value& record) {
 }
 
 void PlayerData::CS_OPERA_ACTIVITY_INFO_NTF(const Value& record) {
-  for (const Value& entry : record["OperaActivityInfoList"].items()) {
+  const Value::Items sent = record["OperaActivityInfoList"].items();
+  for (const Value& entry : sent) {
     if (entry.isRecord()) activityInfo->push_back(entry);
   }
+  if (std::none_of(sent.begin(), sent.end(), isAreaDiscount)) return;
 
   // Of an area's discounts only the latest stays. Entries of every other type pile up.
   std::set<std::optional<std::int64_t>> areas;
   std::vector<Value> latestFirst;
-  for (auto entry = activityInfo->rbegin(); entry != activityInfo->rend(); ++entry) {
-    const bool isAreaDiscount = (*entry)["ActivityType"] == zint::ACT_CENTER_MONTH_AREA_DISCOUNT;
-    if (!isAreaDiscount || areas.insert((*entry)["Para1"].integer()).second) latestFirst.push_back(*entry);
+  for (const Value& entry : std::vector(activityInfo->rbegin(), activityInfo->rend())) {
+    if (!isAreaDiscount(entry) || areas.insert(entry["Para1"].integer()).second) latestFirst.push_back(entry);
   }
   activityInfo->assign(latestFirst.rbegin(), latestFirst.rend());
 }

@@ -19,8 +19,9 @@ class ShareData : public PersistentBase {
 
   void CS_SHARE_SCENES_TYPE_NTF(const Value& record) {
     log_.print("CS_SHARE_SCENES_TYPE_NTF");
-    for (const Value& entry : record["ScenesTypeArray"].items())
+    for (const Value& entry : record["ScenesTypeArray"].items()) {
       storeUnder(shareType, entry["scenes"], entry["type"]);
+    }
   }
 
   Value GetShareType(std::int64_t scene) const { return valueAt(shareType, scene); }

@@ -1,7 +1,12 @@
 # Sourced by run.sh, test.sh and .ci/run: what the build needs, and how to get it.
 
-CLIENT_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev ca-certificates)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libbenchmark-dev pkgconf tzdata)
+PACKAGES=(
+  g++ cmake ninja-build nlohmann-json3-dev
+  # The desktop client.
+  libcurl4-openssl-dev ca-certificates libcli11-dev
+  # The tests and benchmarks, which the presets configure along with the client.
+  libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev pkgconf tzdata libbenchmark-dev
+)
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {
@@ -42,5 +47,4 @@ build() (
   cmake --build --preset "$preset" --target "${@:-all}"
 )
 
-# One list for every script: the presets configure the tests along with the client.
-install_packages "${CLIENT_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_packages "${PACKAGES[@]}"

@@ -44,27 +44,28 @@ struct Field {
   Cell (*read)(const void* row);
 };
 
-/// A row linked to its record type's schema. It refers to the row and copies nothing.
+/// The one schema of a record type.
+struct Schema {
+  std::span<const Field> key2idx;
+  Cell (*readByName)(const void* row, std::string_view name);
+};
+
+/// A row linked to its schema. It refers to the row and copies nothing.
 class ExportedRow {
  public:
-  constexpr ExportedRow(const void* row, std::span<const Field> key2idx) : row_(row), key2idx_(key2idx) {}
+  constexpr ExportedRow(const void* row, const Schema& schema) : row_(row), schema_(&schema) {}
 
-  Cell operator[](std::string_view name) const {
-    for (const Field& field : key2idx_) {
-      if (field.name == name) return field.read(row_);
-    }
-    return Absent{};
-  }
+  Cell operator[](std::string_view name) const { return schema_->readByName(row_, name); }
 
   /// Positions count from 1.
   Cell operator[](int position) const {
-    if (position < 1 || static_cast<std::size_t>(position) > key2idx_.size()) return Absent{};
-    return key2idx_[position - 1].read(row_);
+    if (position < 1 || position > std::ssize(schema_->key2idx)) return Absent{};
+    return schema_->key2idx[position - 1].read(row_);
   }
 
  private:
   const void* row_;
-  std::span<const Field> key2idx_;
+  const Schema* schema_;
 };
 
 inline ExportedRow ExportedRows::operator[](std::size_t index) const { return castAt_(first_, index); }
@@ -91,10 +92,22 @@ constexpr Field field(std::string_view name) {
   return {name, [](const void* row) { return toCell(static_cast<const Row*>(row)->*member); }};
 }
 
-/// The cast of one record type. `key2idx` lists its fields in column order and must outlive the cast.
-template <class Row>
-constexpr auto createCastFunc(std::span<const Field> key2idx) {
-  return [key2idx](const Row& row) { return ExportedRow(&row, key2idx); };
+/// Unrolled when it is compiled, so that each name is compared as a constant and each cell read in place.
+template <const auto& key2idx, std::size_t index = 0>
+Cell readByName(const void* row, std::string_view name) {
+  if constexpr (index == std::size(key2idx)) {
+    return Absent{};
+  } else {
+    constexpr Field candidate = key2idx[index];
+    return name == candidate.name ? candidate.read(row) : readByName<key2idx, index + 1>(row, name);
+  }
+}
+
+/// The cast of one record type. `key2idx` is a constant array of its fields, in column order.
+template <class Row, const auto& key2idx>
+auto createCastFunc() {
+  static constexpr Schema schema{key2idx, readByName<key2idx>};
+  return [](const Row& row) { return ExportedRow(&row, schema); };
 }
 
 }  // namespace ExportedDataBase

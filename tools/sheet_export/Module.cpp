@@ -85,7 +85,7 @@ void writeCast(std::ostream& out, const std::string& name, const std::vector<Fie
   for (const Field& field : fields) {
     out << "      field<" << name << ", &" << name << "::" << field.name << ">(\"" << field.name << "\"),\n";
   }
-  out << "  };\n  return createCastFunc<" << name << ">(key2idx)(row);\n}\n";
+  out << "  };\n  return createCastFunc<" << name << ", key2idx>()(row);\n}\n";
 }
 
 /// Sheets that declare the very same record share it. Two that differ under one name cannot be included

@@ -23,7 +23,7 @@ constexpr std::string_view kReservedWords =
     " typename union unsigned using virtual void volatile wchar_t while xor xor_eq ";
 /// What the tables' namespace holds already.
 constexpr std::string_view kTakenTypeNames =
-    " Absent Cell ExportedDataBase ExportedRow ExportedRows ExportedTable Field cast ";
+    " Absent Cell ExportedDataBase ExportedRow ExportedRows ExportedTable Field Schema cast ";
 constexpr const char* kKeyColumn = "(key)";
 
 bool isAmong(std::string_view words, std::string_view name) {

@@ -1,5 +1,4 @@
-/// The desktop's MsgBridge: multipart form posts through libcurl, driven by the frame loop without blocking
-/// it.
+/// The desktop's MsgBridge: multipart form posts through libcurl, which never block the frame loop.
 ///
 /// It speaks only http and https, verifies certificates, and follows no redirect, which would carry the
 /// headers to another host. Success is a 2xx answer.

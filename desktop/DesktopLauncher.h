@@ -1,5 +1,4 @@
-/// The desktop's part in the start-up. It has no stages and no board, so it shows the switches and logs the
-/// rest.
+/// The desktop's start-up. It has no stages and no board, so it shows the switches and logs the rest.
 #pragma once
 
 #include <cstdlib>

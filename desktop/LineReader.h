@@ -1,5 +1,4 @@
-/// Reads lines from a file or from standard input without ever blocking, so that frames go on while a pipe is
-/// silent.
+/// Reads lines from a file or standard input without blocking, so that frames go on while a pipe is silent.
 #pragma once
 
 #include <optional>

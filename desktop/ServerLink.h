@@ -1,5 +1,4 @@
-/// Stands where the connection to the game server would: it keeps the layer's subscriptions, for a feed to
-/// serve.
+/// Stands in for the connection to the game server: it keeps the subscriptions, for a feed to serve.
 #pragma once
 
 #include <map>

@@ -1,5 +1,4 @@
-/// Any series of notifications, logouts and queries, also from inside events: nothing may crash, hang or
-/// leak.
+/// Any series of notifications, logouts and queries, also from inside events: no crash, hang or leak.
 #include <utility>
 
 #include "app/data/ActivityData.h"

@@ -1,5 +1,4 @@
-/// Makes server records from a fuzzer's bytes: mostly of the protocol's shapes, with anything at all in any
-/// place.
+/// Makes server records from a fuzzer's bytes: mostly of the protocol's shapes, but with anything anywhere.
 #pragma once
 
 #include <cstdint>

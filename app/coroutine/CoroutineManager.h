@@ -59,7 +59,7 @@ class CoroutineManager {
   const platform::Clock& clock_;
   platform::Log& log_;
   std::map<std::int64_t, Entry> co_list_;
-  Owners owners_;
+  Owners owners_;  ///< The ids by owner, so that finishing one owner's tasks does not search all.
   std::int64_t lastId_ = 0;
   std::uint64_t tick_ = 0;
   std::size_t sweepsOwed_ = 0;

@@ -5,8 +5,7 @@
 namespace app::data {
 
 DataCenter::~DataCenter() {
-  // What a listener has captured may come back from its destructor, so the listeners go while all else
-  // stands.
+  // The listeners go first: what they have captured may come back here from its destructor.
   const auto listeners = std::exchange(listenersMap_, {});
 }
 

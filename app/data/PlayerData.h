@@ -78,8 +78,7 @@ class PlayerData : public PersistentBase {
   bool isKiwaVip() const { return vipInfo["Kiwavip"].number() > 0; }
 
   RecordList getActivityInfo() const { return activityInfo; }
-  /// The first matching entry whose daily window is open. In `para3` and `para4`, -1 on either side matches
-  /// all.
+  /// The first match whose daily window is open. In `para3` and `para4`, -1 on either side matches all.
   Value getActivityDiscountData2(std::int64_t activityType, Para para1 = {}, Para para2 = {}, Para para3 = {},
                                  Para para4 = {}) const;
   std::optional<std::int64_t> getPropDiscount(std::int64_t activityType, std::int64_t Id,

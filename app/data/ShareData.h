@@ -1,5 +1,4 @@
-/// The share type of each share scene. Not in the data centre's registry: whoever creates it feeds and clears
-/// it.
+/// The share type of each scene. Not in the data centre's registry: whoever creates it feeds and clears it.
 #pragma once
 
 #include <cstdint>

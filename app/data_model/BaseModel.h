@@ -33,8 +33,7 @@ class BaseModel {
   struct SchemaEntry {
     std::string incomingName;
     Type type;
-    /// Nothing for no default; a value, of which each model gets its own deep copy; or a function that makes
-    /// one.
+    /// Nothing for no default; a value, which each model copies deeply; or a function that makes one.
     std::variant<Value, std::function<Property()>> byDefault = Value();
   };
   using Schema = std::map<std::string, SchemaEntry>;
@@ -49,16 +48,14 @@ class BaseModel {
   /// Puts the defaults straight back into their slots. A field without one keeps its value.
   virtual void reset();
 
-  /// The accessors of a field `hp` are "setHp" and "getHp", or "isHp" for a boolean. Empty for any other
-  /// name.
+  /// A field `hp` has "setHp" and "getHp", or "isHp" for a boolean. Empty for any other name.
   Setter setter(const std::string& name) const;
   Getter getter(const std::string& name) const;
 
  protected:
   BaseModel(std::string className, Schema schema, platform::Log& log);
 
-  /// The last step of a derived constructor, when its own members and overrides are ready for the first
-  /// filling.
+  /// The first filling. A derived constructor calls it last, when its own members and overrides are ready.
   void init(const Value& properties);
 
   /// Before init(): a derived class's own accessor, in place of the one that would be made.

@@ -1,5 +1,4 @@
-/// How goods are named everywhere: the kinds, the address that rewards and mails carry, and the icon it
-/// implies.
+/// How goods are named everywhere: the kinds, the address that rewards and mails carry, and its icon.
 #pragma once
 
 #include <compare>
@@ -26,15 +25,14 @@ inline constexpr int GOODS_TYPE_FURNITURE = 22;    // goods id: furniture id
 inline constexpr int GOODS_TYPE_INGREDIENT = 23;   // goods id: ingredient id, 0 for a random one
 inline constexpr int GOODS_TYPE_DISH = 24;         // goods id: dish id, 0 for a random one
 inline constexpr int GOODS_TYPE_STAGE_BUFF = 25;
-inline constexpr int GOODS_TYPE_CODE_COUPON = 26;      // sub type: code coupon id
-inline constexpr int GOODS_TYPE_WALLET_COUPON = 28;    // sub type: wallet coupon id
-inline constexpr int GOODS_TYPE_PET_PARK_OUTFIT = 29;  // sub type: outfit id
-inline constexpr int GOODS_TYPE_GIFT_BOX = 30;         // sub type: 100; goods id: gift box id
-inline constexpr int GOODS_TYPE_RED_PACKET_COVER =
-    31;  // sub type: edition; goods id: 1 on an edition's second cover
-inline constexpr int GOODS_TYPE_BACKGROUND = 33;       // sub type: background id
-inline constexpr int GOODS_TYPE_STAGE_FLOWER = 41;     // sub type: flower id
-inline constexpr int GOODS_TYPE_NAME_CARD_FRAME = 42;  // sub type: frame id
+inline constexpr int GOODS_TYPE_CODE_COUPON = 26;       // sub type: code coupon id
+inline constexpr int GOODS_TYPE_WALLET_COUPON = 28;     // sub type: wallet coupon id
+inline constexpr int GOODS_TYPE_PET_PARK_OUTFIT = 29;   // sub type: outfit id
+inline constexpr int GOODS_TYPE_GIFT_BOX = 30;          // sub type: 100; goods id: gift box id
+inline constexpr int GOODS_TYPE_RED_PACKET_COVER = 31;  // sub type: edition; goods id: 1 on a second cover
+inline constexpr int GOODS_TYPE_BACKGROUND = 33;        // sub type: background id
+inline constexpr int GOODS_TYPE_STAGE_FLOWER = 41;      // sub type: flower id
+inline constexpr int GOODS_TYPE_NAME_CARD_FRAME = 42;   // sub type: frame id
 inline constexpr int GOODS_TYPE_PET_NEST_SLOT = 43;
 inline constexpr int GOODS_TYPE_FAMILY_ACTIVITY_POINTS = 44;
 inline constexpr int GOODS_TYPE_CHARITY_MEDAL = 46;  // sub type: medal id

@@ -1,5 +1,4 @@
-/// What quest elements pay. Every function takes a pool id, which is an element's `QuestRewardId`; 0 names no
-/// pool.
+/// What quest elements pay. Every function takes a pool id, an element's `QuestRewardId`; 0 names no pool.
 #pragma once
 
 #include <span>

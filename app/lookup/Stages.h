@@ -38,8 +38,7 @@ int starsForScore(const Stage& stage, std::int64_t score);
 
 std::optional<int> subVersionOfStage(int stageId);
 
-/// Where the player first meets a board element. `typeId` is the puzzle core's number, not a pass-condition
-/// code.
+/// Where the player first meets a board element. `typeId` is the puzzle core's, not a pass-condition code.
 std::span<const int> firstStagesOfElement(int typeId);
 
 /// The type ids, ascending, of the board elements that the player first meets on a stage.

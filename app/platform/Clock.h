@@ -27,8 +27,7 @@ class Clock {
   virtual std::int64_t deviceTime() const = 0;
   /// Nothing for a time beyond the calendar.
   virtual std::optional<LocalTime> toLocal(std::int64_t time) const = 0;
-  /// Ignores the weekday and carries overflow over: 31 April is 1 May. Nothing for a date beyond the
-  /// calendar.
+  /// Ignores the weekday and carries overflow: 31 April is 1 May. Nothing for a date beyond the calendar.
   virtual std::optional<std::int64_t> fromLocal(const LocalTime& local) const = 0;
 
   /// DataBridge: the server's clock, as a number or numeric text.

@@ -50,7 +50,7 @@ class Launcher {
   virtual void initFull() = 0;
   /// PuzzleGameService.
   virtual void createGame(const GameOptions& options) = 0;
-  /// StageManager: replaces the running stage.
+  /// StageManager, also known as StageMgr: replaces the running stage.
   virtual void switchStage(std::string_view name, const std::optional<StageOptions>& options) = 0;
 };
 

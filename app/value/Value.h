@@ -1,5 +1,4 @@
-/// A decoded server record, or any part of one: nothing, a boolean, an integer, a real, a text, a list or a
-/// record.
+/// A decoded server record, or any part of one: nothing, a boolean, integer, real, text, list or record.
 ///
 /// Lists and records are handles: a copy is the same object, and `const` protects the handle, not what it
 /// holds. Reading something that is missing, or of another kind, gives nothing, so `a["b"]["c"].at(1)` needs

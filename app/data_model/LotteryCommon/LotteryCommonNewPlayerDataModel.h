@@ -1,5 +1,4 @@
-/// The holder of a player's lottery state. Without a record for it, it holds a fresh model, not the shared
-/// empty one.
+/// Holds a player's lottery state: always a model of its own, never the shared empty one.
 #pragma once
 
 #include <utility>

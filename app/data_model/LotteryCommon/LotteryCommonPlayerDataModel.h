@@ -1,5 +1,4 @@
-/// A player's state in a lottery: draw counters, rewards won and the list of draws, each in the record's
-/// order.
+/// A player's state in a lottery: draw counters, and the rewards won and the draws in the record's order.
 #pragma once
 
 #include "app/data_model/LotteryCommon/LotteryCommonRecordDataModel.h"

@@ -55,8 +55,9 @@ void DebugRunHooks::testReqCreateBug() {
 
   const auto uploads = std::make_shared<UploadStateTable::element_type>();
   (*uploads)[platform_.files.GetFileFullPath(kLogFile)] = {kAttachmentType::LOG};
-  for (const char* name : kScreenshots)
+  for (const char* name : kScreenshots) {
     (*uploads)[platform_.files.fullPath(name)] = {kAttachmentType::PICTURE};
+  }
 
   for (const auto& [path, upload] : *uploads) uploadImage(uploads, path);
   startPoll([this, title, uploads](const auto& removePoll) {

@@ -29,8 +29,9 @@ void dispatch(benchmark::State& state) {
 void dispatch_floor(benchmark::State& state) {
   int heard = 0;
   std::unordered_map<int, std::array<app::platform::RecordHandler, 3>> handlers;
-  for (const auto& constant : zint::zint_macros)
+  for (const auto& constant : zint::zint_macros) {
     handlers[constant.number].fill([&](const Value&) { ++heard; });
+  }
   const Value record = Value::record();
   int id = zint::CS_INVITE_REWARD_NTF;
   for (auto _ : state) {
@@ -51,8 +52,9 @@ Value recordWithEntries(std::int64_t count) {
                                   {"ActivityType", zint::ACT_CENTER_MONTH_AREA_DISCOUNT}}));
   }
   Value record = Value::record({{"Size", count}, {"CurCount", count}});
-  for (const char* list : {"NewQuestInfoList", "PetList", "Baseinfo", "OperaActivityInfoList"})
+  for (const char* list : {"NewQuestInfoList", "PetList", "Baseinfo", "OperaActivityInfoList"}) {
     record.set(list, entries);
+  }
   return record;
 }
 

@@ -63,8 +63,9 @@ bool Client::playNextLine(LineReader& feed) {
 void Client::play(const FeedLine& line) {
   switch (line.kind) {
     case FeedLine::Kind::Notify:
-      if (!server_.notify(line.name, line.payload))
+      if (!server_.notify(line.name, line.payload)) {
         throw std::invalid_argument("unknown notification " + line.name);
+      }
       break;
     case FeedLine::Kind::Event:
       events_.deliver(line.name, line.payload);
@@ -84,8 +85,9 @@ void Client::play(const FeedLine& line) {
 
 void Client::callHook(const std::string& name) {
   if (name == "testReqCreateBug") {
-    if (!tracker_.missing.empty())
+    if (!tracker_.missing.empty()) {
       throw std::invalid_argument("not set in the environment:" + tracker_.missing);
+    }
     hooks_.testReqCreateBug();
   } else if (name == "testFragmentStore") {
     hooks_.testFragmentStore();

@@ -54,8 +54,9 @@ bool DesktopFiles::writeTableToFile(const std::string& path, const app::Value& t
   fs::create_directories(fs::path(path).parent_path(), ignored);
   const auto json = toJson(table);
   const std::string temporary = path + ".tmp";
-  if (json && writeThrough(temporary, *json) && std::rename(temporary.c_str(), path.c_str()) == 0)
+  if (json && writeThrough(temporary, *json) && std::rename(temporary.c_str(), path.c_str()) == 0) {
     return true;
+  }
   unlink(temporary.c_str());
   return false;
 }

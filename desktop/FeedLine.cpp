@@ -12,8 +12,9 @@ using app::Value;
 void allowOnly(const Value& line, const std::string& command, const std::optional<std::string>& payload) {
   auto fields = line.fields();
   std::erase_if(fields, [&](const auto& field) { return field.first == command || field.first == payload; });
-  if (!fields.empty())
+  if (!fields.empty()) {
     throw std::invalid_argument('"' + fields.begin()->first + "\" does not go with \"" + command + '"');
+  }
 }
 
 FeedLine named(FeedLine::Kind kind, const Value& line, const std::string& command,

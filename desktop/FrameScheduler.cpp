@@ -8,8 +8,9 @@ namespace desktop {
 FrameScheduler::Handle FrameScheduler::schedule(app::platform::Owner owner, std::function<void()> fn,
                                                 int interval, int times) {
   ++lastHandle_;
-  if (times != 0)
+  if (times != 0) {
     jobs_[lastHandle_] = {owner, std::make_shared<decltype(fn)>(std::move(fn)), interval, times};
+  }
   return lastHandle_;
 }
 

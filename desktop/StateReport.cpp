@@ -33,8 +33,9 @@ void reportAccount(const DataCenter& data, Console& console) {
 void reportMail(const app::data::MailData& mailbox, Console& console) {
   for (const Value& mail : *mailbox.GetSystemMails()) {
     std::string attachments;
-    for (const Value& attachment : attachmentsOf(mail))
+    for (const Value& attachment : attachmentsOf(mail)) {
       addTo(attachments, nameOf(goodsOfAttachment(attachment)));
+    }
     console.line("  system mail " + describe(mail["mailId"]) + attachments);
   }
   for (const auto& group : mailbox.GetMergedFriendMails()) {

@@ -48,8 +48,9 @@ class Session : app::test::TestPlatform, app::platform::RequestController {
  private:
   template <class Module>
   void listenWith(Module& unregistered) {
-    for (const auto& handler : data::handlersOf(unregistered))
+    for (const auto& handler : data::handlersOf(unregistered)) {
       center_.addNtfListener(handler.ntfId, this, handler.call);
+    }
   }
 
   void send(int /*messageId*/, const Value& /*request*/, std::function<void()> onReply) override {
@@ -161,7 +162,7 @@ class Session : app::test::TestPlatform, app::platform::RequestController {
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const app::test::TimeZone withDaylightSaving("Europe/Berlin");
+  static const app::test::TimeZone withDaylightSaving("CET-1CEST,M3.5.0,M10.5.0/3");
   fuzz::Session({bytes, size}).play();
   return 0;
 }

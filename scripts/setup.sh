@@ -5,7 +5,7 @@ PACKAGES=(
   # The desktop client.
   libcurl4-openssl-dev ca-certificates libcli11-dev
   # The tests and benchmarks, which the presets configure along with the client.
-  libgtest-dev libgmock-dev libcpp-httplib-dev openssl pkgconf tzdata libbenchmark-dev
+  libgtest-dev libgmock-dev libcpp-httplib-dev openssl pkgconf libbenchmark-dev
 )
 
 # Installs those of the given Debian packages that are missing.

@@ -40,8 +40,9 @@ void DumpData::CS_SVR_STRONG_CHECK_NTF(const Value& record) {
 }
 
 void DumpData::CS_DEBUG_BOX_NTF(const Value& record) {
-  if (system_.is_debug())
+  if (system_.is_debug()) {
     screens_.showSimpleNotice("后台弹窗！=。=", record["Description"].text().value_or(""));
+  }
 }
 
 }  // namespace app::data

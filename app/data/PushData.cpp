@@ -92,8 +92,9 @@ void PushData::CS_STAGE_UNLOCK_BIGMAP_NTF(const Value& record) {
   bigMapUnlockTime = remindTime;
   shouldUnlockAnimo = unlockType;
   if (unlockMapAnimo_) unlockMapAnimo_->clear();
-  if ((remindTime > 0 && remindTime <= now) || unlockType == 1 || unlockType == 2)
+  if ((remindTime > 0 && remindTime <= now) || unlockType == 1 || unlockType == 2) {
     cancel(UnlockMap, kUnlockTag);
+  }
   recieveUnlock = true;
 }
 

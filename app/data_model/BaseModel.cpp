@@ -26,8 +26,9 @@ bool isEmpty(const BaseModel::Property& property) {
 }
 
 std::string accessorName(const std::string& prefix, std::string field) {
-  if (!field.empty() && field[0] >= 'a' && field[0] <= 'z')
+  if (!field.empty() && field[0] >= 'a' && field[0] <= 'z') {
     field[0] = static_cast<char>(field[0] - 'a' + 'A');
+  }
   return prefix + field;
 }
 

@@ -19,8 +19,9 @@ std::optional<OutfitPiece> outfitPieceOf(int outfitId) {
   const int index = outfitId - kFirstOutfitId;
 
   // The first two themes take turns, place by place. The pieces of every later theme stand together.
-  if (index < kAlternatingThemes * kPlaces)
+  if (index < kAlternatingThemes * kPlaces) {
     return pieceAt(index % kAlternatingThemes, index / kAlternatingThemes);
+  }
   return pieceAt(index / kPlaces, index % kPlaces);
 }
 

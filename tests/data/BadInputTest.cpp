@@ -144,10 +144,12 @@ Value asReceived(const Value& value) {
 struct BadInput : Session {
   BadInput() {
     system.debug = true;
-    for (const auto& handler : data::handlersOf(activities))
+    for (const auto& handler : data::handlersOf(activities)) {
       center.addNtfListener(handler.ntfId, this, handler.call);
-    for (const auto& handler : data::handlersOf(share))
+    }
+    for (const auto& handler : data::handlersOf(share)) {
       center.addNtfListener(handler.ntfId, this, handler.call);
+    }
   }
 
   static Value soundRecord(const std::string& name) {

@@ -65,8 +65,9 @@ TEST_F(DoraonDataTest, KeepsRewardsInTheirPlacesUpToTheCount) {
     pieces.CS_PIECE_REWARD_NTF(Value::record({{"Count", count}, {"OnePieceReward", sent}}));
     ASSERT_TRUE(pieces.getRewardData());
     std::string stored;
-    for (const auto& entry : *pieces.getRewardData())
+    for (const auto& entry : *pieces.getRewardData()) {
       stored += entry ? describe(entry->reward1.RewardId) : "-";
+    }
     EXPECT_EQ(stored, places) << describe(count);
   }
 }
@@ -94,8 +95,9 @@ TEST_F(DoraonDataTest, AsksTheBagAnewForEachListOfFragments) {
 
   const auto shown = [](const DoraonData::Fragments& slots) {
     std::string text;
-    for (const auto& [index, count] : slots)
+    for (const auto& [index, count] : slots) {
       text += std::to_string(index) + ':' + std::to_string(count) + ' ';
+    }
     return text;
   };
   EXPECT_EQ(shown(*withoutBag), "1:0 2:0 3:0 4:0 5:0 6:0 7:0 8:0 9:0 10:0 ");

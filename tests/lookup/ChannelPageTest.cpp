@@ -20,8 +20,9 @@ TEST(ChannelPage, EachChannelHasItsOwnPageByNumberOrText) {
 TEST(ChannelPage, OtherIdsHaveNone) {
   EXPECT_FALSE(channelPageAddress(0));
   // The last is 2002 when cut to 32 bits.
-  for (const char* id : {"2003", "", "2002x", "2002.5", "4294969298"})
+  for (const char* id : {"2003", "", "2002x", "2002.5", "4294969298"}) {
     EXPECT_FALSE(channelPageAddress(id)) << id;
+  }
 }
 
 }  // namespace

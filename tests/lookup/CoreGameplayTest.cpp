@@ -16,8 +16,9 @@ TEST(CoreGameplay, ParametersCountFromZeroAndMayHoldZero) {
 
 TEST(CoreGameplay, AThresholdBelongsToItsOwnBracket) {
   const std::pair<int, int> cases[] = {{0, 1}, {10000, 1}, {10001, 2}, {200000, 4}, {9999999, 6}};
-  for (const auto& [score, key] : cases)
+  for (const auto& [score, key] : cases) {
     EXPECT_EQ(openingBoardForScore(score), GenerateData.find(key)) << score;
+  }
   EXPECT_FALSE(openingBoardForScore(10000000));
   EXPECT_FALSE(openingBoardForScore(1LL << 32));
 }

@@ -19,10 +19,12 @@ TEST(Fragments, LeadToTheirToolResourcePrizeCouponOrPet) {
       {2527, {std::nullopt, {10, 258, 0}, 1}},
       {2145, {std::nullopt, {2, 244, 0}, 1}},
   };
-  for (const auto& [fragment, exchange] : cases)
+  for (const auto& [fragment, exchange] : cases) {
     EXPECT_EQ(exchangeOfFragment(fragment), exchange) << fragment;
-  for (int without : {0, 2330, 2331, 2350, 2351, 2371, 2555})
+  }
+  for (int without : {0, 2330, 2331, 2350, 2351, 2371, 2555}) {
     EXPECT_FALSE(exchangeOfFragment(without)) << without;
+  }
 }
 
 /// A tool's fragment is named after the tool's bag item, the coupon's after the coupon's brand.

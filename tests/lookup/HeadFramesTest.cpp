@@ -21,8 +21,9 @@ TEST(HeadFrames, EveryFrameIsFoundByItsIdAndShowsItsOwnPicture) {
 }
 
 TEST(HeadFrames, GapsInTheSeriesFindNothing) {
-  for (int id : {0, 1, 1400, 1421, 1422, 1423, 1475, 1500, 1801, 2400, 2439})
+  for (int id : {0, 1, 1400, 1421, 1422, 1423, 1475, 1500, 1801, 2400, 2439}) {
     EXPECT_EQ(headFrameById(id), nullptr) << id;
+  }
 }
 
 TEST(HeadFrames, FourFramesAreHidden) {

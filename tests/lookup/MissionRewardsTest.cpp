@@ -27,8 +27,9 @@ TEST(MissionRewards, CountCoversExactlyTheFilledSlots) {
     SCOPED_TRACE(pool.RewardId);
     EXPECT_EQ(missionRewardPoolById(pool.RewardId), &pool);
     ASSERT_EQ(pool.MissionRewardData.size(), 6u);
-    for (int slot = 0; slot < 6; ++slot)
+    for (int slot = 0; slot < 6; ++slot) {
       EXPECT_EQ(pool.MissionRewardData[slot].Random > 0, slot < pool.Count);
+    }
   }
 }
 

@@ -45,8 +45,9 @@ TEST(PetSynthesis, MaterialIsValuedByStarAndLevel) {
     EXPECT_EQ(std::pair(row->CombineValue, row->CostGold), std::pair(value, gold));
   }
   const std::pair<int, int> unusable[] = {{1, 1}, {2, 0}, {2, 21}, {3, 26}, {4, 31}, {5, 1}};
-  for (auto [star, level] : unusable)
+  for (auto [star, level] : unusable) {
     EXPECT_EQ(providedCombineValue(star, level), nullptr) << star << '/' << level;
+  }
 }
 
 TEST(PetSynthesis, EveryBookHasARequiredValue) {

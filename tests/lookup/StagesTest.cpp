@@ -69,8 +69,9 @@ TEST(Stages, NewElementsAreFoundFromEitherSide) {
   EXPECT_THAT(newElementsOfStage(122), IsEmpty());
   for (const auto& row : NormalStageNewElemConfig) {
     const int typeId = NormalStageNewElemConfig.keyOf(row);
-    for (const int stageId : firstStagesOfElement(typeId))
+    for (const int stageId : firstStagesOfElement(typeId)) {
       EXPECT_THAT(newElementsOfStage(stageId), Contains(typeId));
+    }
   }
 }
 

@@ -194,8 +194,9 @@ TEST(TableLinks, PoolsPayGoodsOfTheCatalogueAndCallThemByItsNames) {
 
 TEST(TableLinks, StageGoalsAreKnownConditionCodes) {
   const auto checkGoals = [](const auto& stage) {
-    for (const PassCondition& goal : stage.pass_condition)
+    for (const PassCondition& goal : stage.pass_condition) {
       EXPECT_TRUE(passConditionIcon(goal.cond_type, 0)) << goal.cond_type;
+    }
   };
   checkRows("NormalStagesConfig", NormalStagesConfig, checkGoals);
   checkRows("EliteStagesConfig", EliteStagesConfig, checkGoals);

@@ -26,8 +26,9 @@ TEST(UpdateAddress, FillsEachEnvironmentsPatternsFromLeftToRight) {
 }
 
 TEST(UpdateAddress, EnvironmentNamesAreExact) {
-  for (const char* name : {"DEV", "formal", "PREBUSINESS", ""})
+  for (const char* name : {"DEV", "formal", "PREBUSINESS", ""}) {
     EXPECT_FALSE(ResServerEnvConfig.find(name)) << name;
+  }
 }
 
 }  // namespace

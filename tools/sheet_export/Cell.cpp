@@ -75,8 +75,9 @@ Cell readCell(const std::string& text, const Type& type, const Records& records,
 
   const Json list = Json::parse(text, nullptr, false);
   // The JSON parser takes a NUL for the end of its input.
-  if (!list.is_array() || text.find('\0') != std::string::npos)
+  if (!list.is_array() || text.find('\0') != std::string::npos) {
     throw std::invalid_argument("not a JSON list");
+  }
   std::vector<Cell> items;
   for (const Json& item : list) {
     items.push_back(type.isRecord() ? readRecord(item, records.at(type.base), settings)

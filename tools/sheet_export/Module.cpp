@@ -179,8 +179,9 @@ void writeConstants(std::ostream& header, const Sheet& sheet, const std::string&
          << " {\n\n";
   for (const Row& row : sheet.rows) {
     const auto& constant = std::get<std::string>(row.key);
-    if (withNames)
+    if (withNames) {
       header << "inline constexpr std::string_view " << constant << " = \"" << constant << "\";\n";
+    }
     header << "inline constexpr int " << constant << (withNames ? "_val" : "") << " = "
            << scalarLiteral(row.cells.front()) << ";\n";
   }

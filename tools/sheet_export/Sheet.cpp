@@ -68,8 +68,9 @@ class SheetReader {
     }
     readFields();
     readForm();
-    if (const CsvRow* row = directive("#workbook"); row && row->cells.size() > 1)
+    if (const CsvRow* row = directive("#workbook"); row && row->cells.size() > 1) {
       sheet_.workbook = row->cells[1];
+    }
     for (const CsvRow& row : csv_) {
       if (!isDirective(row)) sheet_.rows.push_back({readKey(row), readCells(row)});
     }
@@ -116,8 +117,9 @@ class SheetReader {
 
   void readRecord(const CsvRow& row) {
     const auto cells = argumentsOf(row);
-    if (cells.size() < 2)
+    if (cells.size() < 2) {
       throw SheetError(row.line, "", "#record takes a name, then name:type for each field");
+    }
     if (!isUsableTypeName(cells.front()) || !Type{cells.front()}.isRecord()) {
       throw SheetError(row.line, "", '"' + cells.front() + "\" is not a usable record name");
     }

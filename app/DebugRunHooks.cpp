@@ -84,7 +84,7 @@ std::string DebugRunHooks::getBugDescription(const UploadStateTable& uploads) co
       {"$$picture_url_list$$", pictures},
   };
   std::string text = platform_.files.readText(platform_.files.fullPath(kTemplate)).value_or("");
-  for (const auto& [placeholder, fact] : facts) text = replaceAll(std::move(text), placeholder, fact);
+  for (const auto& [placeholder, fact] : facts) text = replaceAll(text, placeholder, fact);
   return text;
 }
 

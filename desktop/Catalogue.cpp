@@ -19,8 +19,7 @@ const app::exported_data::BagInfoConfigRow* Catalogue::getBagInfo(int bagItemId)
 }
 
 std::vector<int> Catalogue::getCollectionItemIdList(int collectionId) const {
-  const auto ids = app::lookup::bagCollectionItemIds(collectionId);
-  return {ids.begin(), ids.end()};
+  return app::lookup::bagCollectionItemIds(collectionId);
 }
 
 bool Catalogue::IsUnknownMailType(const Value& mail) const {

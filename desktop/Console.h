@@ -2,8 +2,7 @@
 #pragma once
 
 #include <ostream>
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "app/value/Describe.h"
 
@@ -14,8 +13,8 @@ class Console {
   explicit Console(std::ostream& out) : out_(out) {}
 
   /// A line break within the text is shown as an escape, so that the line stays one.
-  void line(std::string text) {
-    out_ << app::replaceAll(app::replaceAll(std::move(text), "\n", "\\n"), "\r", "\\r") << std::endl;
+  void line(std::string_view text) {
+    out_ << app::replaceAll(app::replaceAll(text, "\n", "\\n"), "\r", "\\r") << std::endl;
   }
 
  private:

@@ -52,8 +52,8 @@ std::string describe(const Value& value) {
   return out.str();
 }
 
-std::string replaceAll(std::string text, std::string_view part, std::string_view replacement) {
-  if (part.empty()) return text;
+std::string replaceAll(std::string_view text, std::string_view part, std::string_view replacement) {
+  if (part.empty()) return std::string(text);
   std::string result;
   std::size_t from = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, from)) {

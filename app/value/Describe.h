@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/value/Value.h"
 
@@ -11,6 +12,6 @@ namespace app {
 std::string describe(const Value& value);
 
 /// `text` with `replacement` in place of every `part`. What was put in is not searched again.
-std::string replaceAll(std::string text, std::string_view part, std::string_view replacement);
+std::string replaceAll(std::string_view text, std::string_view part, std::string_view replacement);
 
 }  // namespace app

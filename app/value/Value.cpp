@@ -93,9 +93,9 @@ void Value::append(Value value) const {
 Value::Items Value::items() const { return asList() ? *asList() : Items(); }
 
 Value::Items Value::firstItems(const Value& claimed) const {
-  Items first = items();
-  first.resize(std::min(claimed.count(), size()));
-  return first;
+  const Items* all = asList();
+  if (!all) return {};
+  return {all->begin(), all->begin() + std::min(claimed.count(), size())};
 }
 
 Value::Items Value::itemsBeforeGap() const {

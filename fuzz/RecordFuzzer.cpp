@@ -15,14 +15,6 @@ namespace {
 using app::Value;
 namespace data = app::data;
 
-std::vector<std::string> notificationNames() {
-  std::vector<std::string> names = {"vantro.CorvakConfigNtf", "vantro.EliteStageGlobalRankNtf"};
-  for (const auto& constant : app::zint::zint_macros) {
-    if (constant.name.ends_with("_NTF")) names.emplace_back(constant.name);
-  }
-  return names;
-}
-
 class Session : app::test::TestPlatform, app::platform::RequestController {
  public:
   explicit Session(std::span<const std::uint8_t> bytes) : input_(bytes) {
@@ -59,7 +51,7 @@ class Session : app::test::TestPlatform, app::platform::RequestController {
   }
 
   void step() {
-    static const auto names = notificationNames();
+    static const auto names = app::test::notificationNames();
     const std::size_t choice = input_.choose(names.size() + 12);
     if (choice < names.size()) {
       server.notify(names[choice], input_.make(names[choice]));

@@ -202,10 +202,7 @@ struct BadInput : Session {
 
 TEST_F(BadInput, NoRecordOfAnyNotificationStopsTheClient) {
   const TimeZone zone("UTC0");
-  Lines names = {"vantro.CorvakConfigNtf", "vantro.EliteStageGlobalRankNtf"};
-  for (const auto& constant : zint::zint_macros) {
-    if (constant.name.ends_with("_NTF")) names.emplace_back(constant.name);
-  }
+  const Lines names = test::notificationNames();
   for (const std::string& name : names) {
     logOut();
     for (const std::string& other : names) send(other, asReceived(soundRecord(other)));

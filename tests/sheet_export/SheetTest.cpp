@@ -1,11 +1,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "tests/support/TempFolder.h"
 #include "tools/sheet_export/Sheet.h"
 #include "tools/sheet_export/SheetError.h"
 
@@ -103,31 +102,16 @@ TEST(Sheet, RefusesABadDescription) {
   for (const auto& [csv, fault] : cases) EXPECT_THAT(faultOf(csv), StartsWith(fault)) << csv;
 }
 
-class Exporter : public testing::Test {
+class Exporter : public testing::Test, protected app::test::TempFolder {
  protected:
-  void SetUp() override {
-    std::string name = testing::TempDir() + "sheets.XXXXXX";
-    ASSERT_TRUE(mkdtemp(name.data()));
-    root = name;
-  }
-
-  void TearDown() override { fs::remove_all(root); }
-
   /// Whether the program ended well. It writes to out/, and its complaints to the file "errors".
   bool run(const std::string& file, const std::string& csv) const {
-    std::ofstream(root / file) << csv;
-    const std::string command =
-        "cd '" + root.string() + "' && '" EXPORT_PROGRAM "' " + file + " out HOST=h.example.com 2>errors";
+    using app::test::shellWord;
+    write(file, csv);
+    const std::string command = "cd " + shellWord(path(".")) + " && " + shellWord(EXPORT_PROGRAM) + ' ' +
+                                file + " out HOST=h.example.com 2>errors";
     return std::system(command.c_str()) == 0;
   }
-
-  std::string read(const std::string& file) const {
-    std::ostringstream content;
-    content << std::ifstream(root / file).rdbuf();
-    return content.str();
-  }
-
-  fs::path root;
 };
 
 TEST_F(Exporter, NamesTheFileOfABadSheetAndWritesNothing) {
@@ -142,13 +126,13 @@ TEST_F(Exporter, NamesTheFileOfABadSheetAndWritesNothing) {
   for (const auto& [file, csv, errors] : cases) {
     EXPECT_FALSE(run(file, csv)) << file;
     EXPECT_THAT(read("errors"), StartsWith(errors));
-    EXPECT_FALSE(fs::exists(root / "out")) << file;
+    EXPECT_FALSE(fs::exists(path("out"))) << file;
   }
 }
 
 TEST_F(Exporter, RewritesTheHeaderOnlyWhenTheColumnsChange) {
   ASSERT_TRUE(run("Shop.csv", "#field,Price\n#type,int\n1,5\n"));
-  const fs::path header = root / "out/Shop.h";
+  const fs::path header = path("out/Shop.h");
   fs::last_write_time(header, fs::last_write_time(header) - std::chrono::hours(1));
   const auto written = fs::last_write_time(header);
 

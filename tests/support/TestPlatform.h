@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/platform/Platform.h"
+#include "app/zint/zint_macro_auto.h"
 #include "desktop/DesktopClock.h"
 #include "desktop/EventHub.h"
 #include "desktop/FrameScheduler.h"
@@ -27,6 +28,22 @@ inline void PrintTo(const Value& value, std::ostream* out) { *out << describe(va
 namespace app::test {
 
 using Lines = std::vector<std::string>;
+
+inline Lines linesOf(const std::string& text) {
+  Lines lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+/// Every notification, named or numbered.
+inline Lines notificationNames() {
+  Lines names = {"vantro.CorvakConfigNtf", "vantro.EliteStageGlobalRankNtf"};
+  for (const auto& constant : zint::zint_macros) {
+    if (constant.name.ends_with("_NTF")) names.emplace_back(constant.name);
+  }
+  return names;
+}
 
 /// JSON as a feed has it, with {"const": NAME} for a protocol constant.
 inline Value json(std::string_view text) { return desktop::parseJson(text, desktop::Constants::Resolve); }
@@ -138,9 +155,7 @@ struct RecordingLauncher : platform::Launcher {
 struct TestPlatform {
   /// The events, reminders and cancellations shown since the last call.
   Lines takeOutput() {
-    Lines lines;
-    std::istringstream shown(output.str());
-    for (std::string line; std::getline(shown, line);) lines.push_back(line);
+    Lines lines = linesOf(output.str());
     output.str("");
     return lines;
   }

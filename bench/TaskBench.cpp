@@ -65,6 +65,6 @@ void start_and_finish(benchmark::State& state) {
 
 BENCHMARK(task_tick);
 BENCHMARK(task_tick_floor);
-BENCHMARK(start_and_finish)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity();
+BENCHMARK(start_and_finish)->RangeMultiplier(10)->Range(100, 10'000)->Complexity();
 
 }  // namespace

@@ -36,7 +36,7 @@ class CoroutineManager {
   /// One tick, in the order of the ids. A task started during a tick waits for the next. One whose owner is
   /// gone is left for a sweep.
   void doUpdate(double dt);
-  /// Finishes that owner's tasks, and sweeps.
+  /// Forgets that owner, and sweeps.
   void finishAllOfRef(const Owner& ref);
   /// The sweep: drops every task that is dead or has lost its owner.
   void removeDeadCoroutines();
@@ -44,11 +44,9 @@ class CoroutineManager {
  private:
   friend Coroutine;
 
-  using Owners = std::multimap<Owner, std::int64_t, std::owner_less<>>;
   struct Entry {
     std::shared_ptr<Coroutine> task;
     Owner ref;
-    Owners::iterator inOwners;
     std::uint64_t addedInTick;
 
     bool isOver() const;
@@ -59,10 +57,8 @@ class CoroutineManager {
   const platform::Clock& clock_;
   platform::Log& log_;
   std::map<std::int64_t, Entry> co_list_;
-  Owners owners_;  ///< The ids by owner, so that finishing one owner's tasks does not search all.
   std::int64_t lastId_ = 0;
   std::uint64_t tick_ = 0;
-  std::size_t sweepsOwed_ = 0;
 };
 
 }  // namespace app::coroutine

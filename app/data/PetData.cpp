@@ -7,15 +7,18 @@
 namespace app::data {
 namespace {
 
-/// Marks an accumulator that holds a page 0. A complete list no longer has it.
-constexpr std::string_view kHoldsFirstPage = "holds_first_page";
-
 void increase(const Value& record, std::string_view field, std::int64_t by) {
   record.set(field, saturatingAdd(record[field].count(), by));
 }
 
-void takePage(Value& complete, Value& accumulator, const Value& page) {
+void takePage(Value& complete, Value& accumulator, bool& holdsFirstPage, const Value& page) {
+  if (page["CurPage"].integer() == 0) {
+    // A second page 0 begins a new series: the one before it never finished.
+    if (holdsFirstPage) PetData::initPagesNTF(accumulator);
+    holdsFirstPage = true;
+  }
   if (!PetData::mergePagesNTF(complete, accumulator, page)) return;
+  holdsFirstPage = false;
   complete = std::exchange(accumulator, Value::record());
   PetData::initPagesNTF(accumulator);
 }
@@ -38,6 +41,7 @@ void PetData::reset() {
   initPagesNTF(pet_skill_ntfs.tmp_skill_list_ntf);
   initPagesNTF(pet_skill_ntfs.tmp_skill_cfg_ntf);
   initPagesNTF(pet_skill_ntfs.tmp_skill_level_cfg_ntf);
+  holdsFirstPage_ = {};
 }
 
 void PetData::initPagesNTF(const Value& record) {
@@ -46,17 +50,11 @@ void PetData::initPagesNTF(const Value& record) {
   record.set("TotalCount", 9999);
   record.set("PetSkillList", Value::list());
   record.set("last_merge_page", {});
-  record.set(kHoldsFirstPage, {});
 }
 
 bool PetData::mergePagesNTF(const Value& /*complete*/, const Value& accumulator, const Value& page) {
   const std::int64_t total = page["TotalCount"].count();
-  if (page["CurPage"].integer() == 0) {
-    // A second page 0 begins a new series: the one before it never finished.
-    if (!accumulator[kHoldsFirstPage].isNothing()) initPagesNTF(accumulator);
-    accumulator.set(kHoldsFirstPage, true);
-    accumulator.set("TotalCount", total);
-  }
+  if (page["CurPage"].integer() == 0) accumulator.set("TotalCount", total);
   const Value skills = accumulator["PetSkillList"];
   for (const Value& skill : page["PetSkillList"].items()) {
     if (skill.isRecord()) skills.append(skill);
@@ -65,24 +63,24 @@ bool PetData::mergePagesNTF(const Value& /*complete*/, const Value& accumulator,
   increase(accumulator, "merge_count", page["CurCount"].count());
   accumulator.set("last_merge_page", page["CurPage"]);
 
-  const bool isComplete = accumulator["merge_count"].count() >= total;
-  if (isComplete) accumulator.set(kHoldsFirstPage, {});
-  return isComplete;
+  return accumulator["merge_count"].count() >= total;
 }
 
 void PetData::CS_PET_SKILL_LIST_NTF(const Value& record) {
   log_.print("PetData:CS_PET_SKILL_LIST_NTF");
-  takePage(pet_skill_ntfs.skill_list_ntf, pet_skill_ntfs.tmp_skill_list_ntf, record);
+  takePage(pet_skill_ntfs.skill_list_ntf, pet_skill_ntfs.tmp_skill_list_ntf, holdsFirstPage_.skill_list,
+           record);
 }
 
 void PetData::CS_PET_SKILL_CFG_NTF(const Value& record) {
   log_.print("PetData:CS_PET_SKILL_CFG_NTF");
-  takePage(pet_skill_ntfs.skill_cfg_ntf, pet_skill_ntfs.tmp_skill_cfg_ntf, record);
+  takePage(pet_skill_ntfs.skill_cfg_ntf, pet_skill_ntfs.tmp_skill_cfg_ntf, holdsFirstPage_.skill_cfg, record);
 }
 
 void PetData::CS_PET_SKILL_LEVEL_CFG_NTF(const Value& record) {
   log_.print("PetData:CS_PET_SKILL_LEVEL_CFG_NTF");
-  takePage(pet_skill_ntfs.skill_level_cfg_ntf, pet_skill_ntfs.tmp_skill_level_cfg_ntf, record);
+  takePage(pet_skill_ntfs.skill_level_cfg_ntf, pet_skill_ntfs.tmp_skill_level_cfg_ntf,
+           holdsFirstPage_.skill_level_cfg, record);
 }
 
 void PetData::CS_PET_SKILL_GRID_LIST_NTF(const Value& record) {

@@ -75,8 +75,16 @@ class PetData : public PersistentBase {
   SkillRecords pet_skill_ntfs;
 
  private:
+  /// Whether each accumulator holds a page 0 of the series under way.
+  struct FirstPages {
+    bool skill_list = false;
+    bool skill_cfg = false;
+    bool skill_level_cfg = false;
+  };
+
   platform::EventManager& events_;
   platform::Log& log_;
+  FirstPages holdsFirstPage_;
 };
 
 }  // namespace app::data

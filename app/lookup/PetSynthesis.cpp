@@ -17,7 +17,7 @@ constexpr int kMoonStarLevel = 5;
 }  // namespace
 
 const ExtractionBookCfgRow* seedBookOfSeed(const GoodsAddress& seed) {
-  if (seed.GoodsType != GOODS_TYPE_PET_SEED) return nullptr;
+  if (seed.GoodsType != GOODS_TYPE_PET_SEED || seed.GoodsId != 0) return nullptr;
   return exported_data::ExtractionBookCfg.find(seed.GoodsSubType);
 }
 

@@ -9,7 +9,7 @@
 
 namespace app::lookup {
 
-/// The book that a held seed stands for. Null for other goods, or where there is no such book.
+/// The book that a held seed stands for. Null for an address that names no seed.
 const exported_data::ExtractionBookCfgRow* seedBookOfSeed(const GoodsAddress& seed);
 
 /// The book that names the pet, or null: only moon pets and a few four-star pets have one.

@@ -166,19 +166,27 @@ TEST_F(Tasks, FinishAllOfRefStopsThatOwnersTasksAndSweeps) {
   EXPECT_EQ(tick(), "b");
 }
 
-TEST_F(Tasks, AmongManyTheOwnersTasksEndAtOnceAndTheSweepComesByTheNextTick) {
-  for (int i = 0; i < 1000; ++i) startTracing(other, 'x');
-  int dropped = 0;
-  const auto owned = startTracing(owner, 'a', [&] { dropped += 1; });
-  const auto unowned = startTracing({}, 'b', [&] { dropped += 10; });
+TEST_F(Tasks, EveryFinishAllOfRefSweepsHoweverManyTasksThereAre) {
+  for (const int others : {2, 300}) {
+    SCOPED_TRACE(others);
+    manager = std::make_unique<CoroutineManager>(clock, log);
+    for (int i = 0; i < others; ++i) startTracing(other, 'x');
+    auto leaving = std::make_shared<int>();
+    bool localLives = true;
+    startTracing(owner, 'a');
+    const auto orphan = startTracing(leaving, 'b', [&] { localLives = false; });
 
-  manager->finishAllOfRef(owner);
-  EXPECT_EQ(dropped % 10, 1);
-  EXPECT_FALSE(isListed(owned));
-  EXPECT_FALSE(isListed(unowned));
-  EXPECT_EQ(tick(), std::string(1000, 'x'));
-  EXPECT_EQ(dropped, 11);
-  manager.reset();
+    manager->finishAllOfRef(owner);
+    leaving.reset();
+    EXPECT_TRUE(isListed(orphan));
+    EXPECT_EQ(tick(), std::string(others, 'x'));
+    EXPECT_TRUE(isListed(orphan));
+    EXPECT_TRUE(localLives);
+
+    manager->finishAllOfRef(std::make_shared<int>());
+    EXPECT_FALSE(localLives);
+    EXPECT_FALSE(isListed(orphan));
+  }
 }
 
 TEST_F(Tasks, AnErrorIsPrintedUnderItsStepsBannerAndEndsOnlyThatTask) {

@@ -80,6 +80,17 @@ TEST_F(PetDataTest, CompletesOddSeries) {
   }
 }
 
+TEST_F(PetDataTest, AnAccumulatorHoldsOnlyItsFiveFields) {
+  send("CS_PET_SKILL_LIST_NTF", page(0, 3, {1}));
+  std::vector<std::string> names;
+  for (const auto& [name, value] : skills.tmp_skill_list_ntf.fields()) names.push_back(name);
+  EXPECT_THAT(names, testing::UnorderedElementsAre("merge_page_num", "merge_count", "TotalCount",
+                                                   "PetSkillList", "last_merge_page"));
+
+  send("CS_PET_SKILL_LIST_NTF", page(0, 1, {2}));
+  EXPECT_EQ(learned(), "2");
+}
+
 TEST_F(PetDataTest, AppliesSkillChangesToTheCompleteList) {
   sendJson("CS_PET_SKILL_CHANGE_NTF", R"({"PetSkill": {"Id": 9}})");
   EXPECT_EQ(describe(skills.skill_list_ntf), "{CurCount: 1, PetSkillList: [{Id: 9}]}");

@@ -12,6 +12,8 @@ TEST(PetSynthesis, OnlyASeedLeadsToABook) {
   EXPECT_EQ(book->PetType, 424);
   EXPECT_EQ(seedBookOfSeed({GOODS_TYPE_PET, 85, 0}), nullptr);  // pet 85, not book 85
   EXPECT_EQ(seedBookOfSeed({GOODS_TYPE_PET_SEED, 86, 0}), nullptr);
+  EXPECT_EQ(seedBookOfSeed({GOODS_TYPE_PET_SEED, 5, 7}), nullptr);  // a seed's goods id is 0
+  EXPECT_NE(seedBookOfSeed({GOODS_TYPE_PET_SEED, 5, 0}), nullptr);
 }
 
 TEST(PetSynthesis, FindsEachNamedBookByItsPet) {

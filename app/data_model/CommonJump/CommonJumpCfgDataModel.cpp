@@ -5,7 +5,10 @@ namespace {
 
 std::int64_t secondsOf(const Value& time) { return time.roundedDown().value_or(0); }
 
-std::string twoDigits(std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+std::string twoDigits(std::int64_t number) {
+  std::string digits = number < 10 ? "0" : "";
+  return digits += std::to_string(number);
+}
 
 std::string monthAndDay(const platform::Clock& clock, const Value& time) {
   const platform::LocalTime date = clock.toLocal(secondsOf(time)).value_or(platform::LocalTime());

@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/coroutine/CoroutineManager.h"
 #include "app/data/DataCenter.h"
+#include "desktop/ShortName.h"
 #include "desktop/StateReport.h"
 
 namespace desktop {
@@ -49,9 +50,10 @@ void Client::completeSetUp() {
 }
 
 bool Client::playNextLine(LineReader& feed) {
-  const auto text = isWaiting() ? std::nullopt : feed.next();
-  if (!text) return false;
+  if (isWaiting()) return false;
   try {
+    const auto text = feed.next();
+    if (!text) return false;
     if (text->find_first_not_of(" \t\r") != std::string::npos) play(parseFeedLine(*text));
   } catch (const std::invalid_argument& fault) {
     errors_.line(feed.place() + ": " + fault.what());
@@ -64,11 +66,13 @@ void Client::play(const FeedLine& line) {
   switch (line.kind) {
     case FeedLine::Kind::Notify:
       if (!server_.notify(line.name, line.payload)) {
-        throw std::invalid_argument("unknown notification " + line.name);
+        throw std::invalid_argument("unknown notification " + shortName(line.name));
       }
       break;
     case FeedLine::Kind::Event:
-      events_.deliver(line.name, line.payload);
+      if (!events_.deliver(line.name, line.payload)) {
+        throw std::invalid_argument("nothing listens for event \"" + shortName(line.name) + '"');
+      }
       break;
     case FeedLine::Kind::Hook:
       callHook(line.name);
@@ -96,7 +100,7 @@ void Client::callHook(const std::string& name) {
   } else if (name == "run1") {
     hooks_.run1();
   } else {
-    throw std::invalid_argument("unknown hook " + name);
+    throw std::invalid_argument("unknown hook " + shortName(name));
   }
 }
 

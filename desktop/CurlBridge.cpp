@@ -7,11 +7,15 @@
 #include <curl/curl.h>
 
 #include "desktop/Json.h"
+#include "desktop/ShortName.h"
 
 namespace desktop {
 namespace {
 
 using app::platform::WebRequest;
+
+/// A tracker answers in a few KiB.
+constexpr std::size_t kMaxAnswer = std::size_t{1} << 20;
 
 bool namesAFile(const std::string& field) { return field == "image_src_path" || field == "file_src_path"; }
 
@@ -22,22 +26,17 @@ std::string pathOf(const std::string& url) {
   return path == std::string::npos ? "/" : url.substr(path, url.find('?', path) - path);
 }
 
-std::size_t appendTo(char* bytes, std::size_t /*one*/, std::size_t count, void* text) {
-  static_cast<std::string*>(text)->append(bytes, count);
-  return count;
-}
-
 }  // namespace
 
 class CurlBridge::Transfer {
  public:
-  Transfer(CURLM* multi, int code, WebRequest request, std::chrono::milliseconds timeLimit)
+  Transfer(CURLM* multi, int code, WebRequest request, std::chrono::seconds silence)
       : multi_(multi), request_(std::move(request)) {
     try {
       if (code != app::platform::kFormPost) throw std::invalid_argument("unknown request code");
       addHeaders();
       addForm();
-      start(timeLimit);
+      start(silence);
     } catch (const std::invalid_argument& refusal) {
       fault_ = refusal.what();
     }
@@ -59,7 +58,9 @@ class CurlBridge::Transfer {
     if (message.easy_handle != easy_) return;
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    if (message.data.result != CURLE_OK) {
+    if (refusal_) {
+      fault_ = refusal_;
+    } else if (message.data.result != CURLE_OK) {
       fault_ = curl_easy_strerror(message.data.result);
     } else {
       fault_ = status / 100 == 2 ? "" : "HTTP " + std::to_string(status);
@@ -85,7 +86,7 @@ class CurlBridge::Transfer {
       // libcurl's way to write a header without a value ends in a semicolon.
       const std::string line = std::string(name).append(value.empty() ? ";" : ": ").append(value);
       if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-        throw std::invalid_argument("line break in header " + name);
+        throw std::invalid_argument("line break in header " + shortName(name));
       }
       headers_ = curl_slist_append(headers_, line.c_str());
     }
@@ -108,18 +109,38 @@ class CurlBridge::Transfer {
     }
   }
 
-  void start(std::chrono::milliseconds timeLimit) {
+  void start(std::chrono::seconds silence) {
     check(curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()));
     check(curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https"));
     check(curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_));
     check(curl_easy_setopt(easy_, CURLOPT_MIMEPOST, form_));
-    check(curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count())));
+    // A large upload to a slow tracker may take long, so only a server that falls silent is given up on.
+    const auto seconds = static_cast<long>(silence.count());
+    check(curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, seconds));
+    check(curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L));
+    check(curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, seconds));
     // On a reused connection that is cut, libcurl would send the post again and might file a ticket twice.
     check(curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L));
-    check(curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, appendTo));
-    check(curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_));
+    check(curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive));
+    check(curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this));
     const CURLMcode added = curl_multi_add_handle(multi_, easy_);
     if (added != CURLM_OK) throw std::invalid_argument(curl_multi_strerror(added));
+  }
+
+  /// libcurl is C: no exception may pass through it. A short count ends the transfer.
+  static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* transfer) noexcept {
+    auto& self = *static_cast<Transfer*>(transfer);
+    if (count > kMaxAnswer - self.response_.size()) {
+      self.refusal_ = "answer too large";
+      return 0;
+    }
+    try {
+      self.response_.append(bytes, count);
+    } catch (const std::bad_alloc&) {
+      self.refusal_ = "out of memory";
+      return 0;
+    }
+    return count;
   }
 
   CURLM* multi_;
@@ -128,12 +149,13 @@ class CurlBridge::Transfer {
   curl_mime* form_ = curl_mime_init(easy_);
   curl_slist* headers_ = nullptr;
   std::string response_;
+  const char* refusal_ = nullptr;     ///< Why the answer was not taken in.
   std::optional<std::string> fault_;  ///< Set when the transfer has ended; empty for a success.
 };
 
-CurlBridge::CurlBridge(Console& console, std::chrono::milliseconds timeLimit)
+CurlBridge::CurlBridge(Console& console, std::chrono::seconds silence)
     : console_(console),
-      timeLimit_(timeLimit),
+      silence_(silence),
       multi_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
   if (!multi_) throw std::runtime_error("libcurl could not be started");
 }
@@ -145,7 +167,7 @@ CurlBridge::~CurlBridge() {
 }
 
 void CurlBridge::dispatch(int code, WebRequest request) {
-  transfers_.push_back(std::make_unique<Transfer>(multi_, code, std::move(request), timeLimit_));
+  transfers_.push_back(std::make_unique<Transfer>(multi_, code, std::move(request), silence_));
 }
 
 std::optional<app::Value> CurlBridge::decodeJson(const std::string& text) const { return tryParseJson(text); }

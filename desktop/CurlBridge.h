@@ -1,7 +1,8 @@
 /// The desktop's MsgBridge: multipart form posts through libcurl, which never block the frame loop.
 ///
 /// It speaks only http and https, verifies certificates, and follows no redirect, which would carry the
-/// headers to another host. Success is a 2xx answer.
+/// headers to another host. Success is a 2xx answer of at most 1 MiB. A transfer may take as long as it
+/// keeps moving; one that moves less than a byte a second for `silence`, or cannot connect within it, fails.
 #pragma once
 
 #include <chrono>
@@ -15,7 +16,7 @@ namespace desktop {
 
 class CurlBridge : public app::platform::MsgBridge {
  public:
-  explicit CurlBridge(Console& console, std::chrono::milliseconds timeLimit = std::chrono::seconds(30));
+  explicit CurlBridge(Console& console, std::chrono::seconds silence = std::chrono::seconds(30));
   CurlBridge(const CurlBridge&) = delete;
   CurlBridge& operator=(const CurlBridge&) = delete;
   ~CurlBridge() override;
@@ -36,7 +37,7 @@ class CurlBridge : public app::platform::MsgBridge {
   class Transfer;
 
   Console& console_;
-  std::chrono::milliseconds timeLimit_;
+  std::chrono::seconds silence_;
   void* multi_;
   std::list<std::unique_ptr<Transfer>> transfers_;
   bool hasFailed_ = false;

@@ -22,17 +22,19 @@ class EventHub : public app::platform::EventManager {
 
   void dispatchEvent(const std::string& name, const app::Value& args) override {
     console_.line("event " + name);
-    deliver(name, args);
+    deliver(name, args);  // an event that nobody listens for is dropped
   }
 
   void unRegisterEventsOfRef(app::platform::Owner owner) override {
     for (auto& [name, handlers] : handlers_) handlers.remove(owner);
   }
 
-  /// For an event that comes from outside the layer, and so is not shown.
-  void deliver(const std::string& name, const app::Value& args) {
+  /// For an event that comes from outside the layer, and so is not shown. False when nothing listens for it.
+  bool deliver(const std::string& name, const app::Value& args) {
     const auto found = handlers_.find(name);
-    if (found != handlers_.end()) found->second.notify(args);
+    if (found == handlers_.end() || found->second.isEmpty()) return false;
+    found->second.notify(args);
+    return true;
   }
 
  private:

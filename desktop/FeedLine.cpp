@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "desktop/Json.h"
+#include "desktop/ShortName.h"
 
 namespace desktop {
 namespace {
@@ -13,7 +14,8 @@ void allowOnly(const Value& line, const std::string& command, const std::optiona
   auto fields = line.fields();
   std::erase_if(fields, [&](const auto& field) { return field.first == command || field.first == payload; });
   if (!fields.empty()) {
-    throw std::invalid_argument('"' + fields.begin()->first + "\" does not go with \"" + command + '"');
+    throw std::invalid_argument('"' + shortName(fields.begin()->first) + "\" does not go with \"" + command +
+                                '"');
   }
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/zint/zint_macro_auto.h"
+#include "desktop/ShortName.h"
 
 namespace desktop {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::size_t kMaxDepth = 100;
 Value constantNamed(const Value& name) {
   if (!name.text()) throw std::invalid_argument(R"("const" takes a name)");
   const auto number = app::zint::numberOf(*name.text());
-  if (!number) throw std::invalid_argument("unknown constant " + *name.text());
+  if (!number) throw std::invalid_argument("unknown constant " + shortName(*name.text()));
   return *number;
 }
 

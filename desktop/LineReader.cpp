@@ -1,6 +1,8 @@
 #include "desktop/LineReader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -19,15 +21,27 @@ LineReader::~LineReader() { close(descriptor_); }
 
 std::optional<std::string> LineReader::next() {
   std::size_t end = buffer_.find('\n');
-  for (std::size_t searched = buffer_.size(); end == std::string::npos && readMore();
-       searched = buffer_.size()) {
+  while (end == std::string::npos) {
+    // Of a line that is too long, nothing more is kept.
+    if (skipping_ || buffer_.size() > kMaxLine) {
+      skipping_ = true;
+      buffer_.clear();
+    }
+    const std::size_t searched = buffer_.size();
+    if (!readMore()) break;
     end = buffer_.find('\n', searched);
   }
   // The last line needs no line break.
-  if (end == std::string::npos && (!closed_ || buffer_.empty())) return std::nullopt;
-  std::string line = buffer_.substr(0, end);
-  buffer_.erase(0, line.size() + 1);
+  if (end == std::string::npos && (!closed_ || (buffer_.empty() && !skipping_))) return std::nullopt;
+  const std::size_t length = std::min(end, buffer_.size());
   ++line_;
+  if (skipping_ || length > kMaxLine) {
+    skipping_ = false;
+    buffer_.erase(0, length + 1);
+    throw std::invalid_argument("longer than " + std::to_string(kMaxLine) + " bytes");
+  }
+  std::string line = buffer_.substr(0, length);
+  buffer_.erase(0, length + 1);
   return line;
 }
 

@@ -33,6 +33,7 @@ class Listeners {
   void remove(platform::Owner owner, const std::optional<Listener>& listener = std::nullopt);
   /// One added meanwhile waits for the next dispatch; one removed meanwhile is not called.
   void notify(const Value& record) const;
+  bool isEmpty() const { return slots_->empty(); }
 
  private:
   struct Slot {

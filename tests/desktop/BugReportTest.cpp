@@ -1,4 +1,5 @@
 /// The request bridge, and whole bug reports through it, against a real HTTP server on loopback.
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -6,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include "app/DebugRunHooks.h"
 #include "desktop/Catalogue.h"
@@ -61,7 +63,15 @@ class Tracker {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ < 0) throw std::runtime_error("no port on loopback");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!server_->is_running()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        server_->stop();
+        thread_.join();
+        throw std::runtime_error("the server on loopback did not start");
+      }
+      std::this_thread::yield();
+    }
   }
 
   ~Tracker() {
@@ -161,7 +171,7 @@ class DeadPort {
 
 /// The bridge under a frame loop.
 struct Frames : app::test::TestPlatform {
-  explicit Frames(std::chrono::milliseconds timeLimit = kPatience) : bridge(console, timeLimit) {
+  explicit Frames(std::chrono::seconds silence = kPatience) : bridge(console, silence) {
     setenv("no_proxy", "*", 1);
   }
 
@@ -303,9 +313,40 @@ TEST(CurlBridge, AnAnswerThatIsCutShortFailsAndIsNotAskedForAgain) {
 TEST(CurlBridge, GivesUpOnASilentServer) {
   Tracker tracker;
   tracker.on("/x", [&](const Request&, Response&) { tracker.hold(); });
-  Frames frames(200ms);
+  Frames frames(1s);
   EXPECT_FALSE(frames.send(formTo(tracker.url() + "/x")).b_is_success);
   EXPECT_THAT(frames.takeOutput(), ElementsAre(StartsWith("request /x failed Timeout")));
+}
+
+TEST(CurlBridge, WaitsForAnAnswerThatKeepsMovingHoweverLongItTakes) {
+  Tracker tracker;
+  const std::string answer = "slow";
+  tracker.on("/x", [&](const Request&, Response& response) {
+    response.set_chunked_content_provider("text/plain", [&](std::size_t offset, httplib::DataSink& sink) {
+      if (offset == answer.size()) {
+        sink.done();
+      } else {
+        std::this_thread::sleep_for(700ms);
+        sink.write(&answer[offset], 1);
+      }
+      return true;
+    });
+  });
+  Frames frames(1s);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(frames.send(formTo(tracker.url() + "/x")).response, answer);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST(CurlBridge, RefusesAnAnswerOfMoreThanOneMebibyte) {
+  constexpr std::size_t kMebibyte = 1 << 20;
+  Tracker tracker;
+  tracker.on("/most", replyWith(200, std::string(kMebibyte, 'x')));
+  tracker.on("/more", replyWith(200, std::string(kMebibyte + 1, 'x')));
+  Frames frames;
+  EXPECT_EQ(frames.send(formTo(tracker.url() + "/most")).response.size(), kMebibyte);
+  EXPECT_FALSE(frames.send(formTo(tracker.url() + "/more")).b_is_success);
+  EXPECT_THAT(frames.takeOutput(), ElementsAre("request /most ok", "request /more failed answer too large"));
 }
 
 /// Every byte value, and what a careless form writer would take for a boundary.
@@ -409,6 +450,29 @@ TEST(BugReport, AMissingScreenshotCostsOnlyItsOwnPicture) {
               AllOf(HasSubstr(kSecondShot), Not(HasSubstr(kFirstShot))));
 }
 
+TEST(BugReport, AnEndlessAnswerCostsOnlyItsOwnRequest) {
+  Desk desk;
+  desk.tracker.on(kImagePath, [&](const Request& request, Response& response) {
+    if (request.get_file_value("image_src_path").filename != kFirstShot) {
+      desk.tracker.answerAsUsual(request, response);
+      return;
+    }
+    response.set_content_provider(std::size_t{600} << 20, "application/json",
+                                  [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                    static const std::string blanks(std::size_t{1} << 16, ' ');
+                                    return sink.write(blanks.data(), std::min(length, blanks.size()));
+                                  });
+  });
+  const Outcome outcome = desk.play(kReport + kOpenWindow);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output,
+              IsSupersetOf<Lines>({"request /files/upload_image failed answer too large",
+                                   "request /files/upload_image ok", "request /bugs ok", kNotice, kWindow}));
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  EXPECT_LT(usage.ru_maxrss, 300 << 10) << "KiB at most";
+}
+
 TEST(BugReport, TheTicketIdGoesBackDigitForDigit) {
   for (const std::string id :
        {"9007199254740993", "9223372036854775808", "112026000100100012345678", R"("007")"}) {
@@ -449,17 +513,10 @@ TEST(BugReport, AMissingSettingIsNamedAndNothingIsSent) {
   EXPECT_EQ(desk.tracker.received().size(), 0);
 }
 
-/// A report in this process, run until one picture is answered while the other's answer is held back.
-struct HalfAnsweredReport : Frames {
-  explicit HalfAnsweredReport(const std::string& slowShot) {
+/// A report in this process.
+struct LocalReport : Frames {
+  explicit LocalReport(std::chrono::seconds silence = kPatience) : Frames(silence) {
     desk.write("resources/AutoVorp/auto_vorp_bug_template.txt", "$$picture_url_list$$");
-    tracker.on(kImagePath, [this, slowShot](const Request& request, Response& response) {
-      if (request.get_file_value("image_src_path").filename == slowShot) tracker.hold();
-      tracker.answerAsUsual(request, response);
-    });
-    hooks->testReqCreateBug();
-    int laterFrames = 0;
-    runUntil([&] { return !output.str().empty() && ++laterFrames > 50; });
   }
 
   Desk desk;
@@ -472,6 +529,19 @@ struct HalfAnsweredReport : Frames {
       bridge, goods, app::BugTrackerSettings{tracker.url(), "robot", kPassword, "20260001", "ann"});
 };
 
+/// Run until one picture is answered while the other's answer is held back.
+struct HalfAnsweredReport : LocalReport {
+  explicit HalfAnsweredReport(const std::string& slowShot) {
+    tracker.on(kImagePath, [this, slowShot](const Request& request, Response& response) {
+      if (request.get_file_value("image_src_path").filename == slowShot) tracker.hold();
+      tracker.answerAsUsual(request, response);
+    });
+    hooks->testReqCreateBug();
+    int laterFrames = 0;
+    runUntil([&] { return !output.str().empty() && ++laterFrames > 50; });
+  }
+};
+
 TEST(BugReport, BothPicturesAreInFlightTogetherAndMayBeAnsweredInEitherOrder) {
   for (const std::string& slowShot : {kFirstShot, kSecondShot}) {
     HalfAnsweredReport report(slowShot);
@@ -482,6 +552,18 @@ TEST(BugReport, BothPicturesAreInFlightTogetherAndMayBeAnsweredInEitherOrder) {
                 UnorderedElementsAre("<img " + kFirstShot + ">", "<img " + kSecondShot + ">"));
     EXPECT_THAT(report.screens.notices, SizeIs(1));
   }
+}
+
+TEST(BugReport, ATicketThatIsNeverAnsweredEndsTheReportWithoutANotice) {
+  LocalReport report(1s);
+  report.tracker.on(kTicketPath, [&](const Request&, Response&) { report.tracker.hold(); });
+  report.hooks->testReqCreateBug();
+  report.runToTheEnd();
+  EXPECT_THAT(report.takeOutput(),
+              ElementsAre("request /files/upload_image ok", "request /files/upload_image ok",
+                          StartsWith("request /bugs failed Timeout")));
+  EXPECT_THAT(report.screens.notices, IsEmpty());
+  EXPECT_THAT(report.tracker.received(kAttachmentPath), IsEmpty());
 }
 
 TEST(BugReport, GoesNoFurtherOnceItsOwnerIsDestroyed) {

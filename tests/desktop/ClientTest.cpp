@@ -16,8 +16,6 @@ namespace lookup = app::lookup;
 
 /// Friday, 15 January 2027, 08:00 UTC.
 const std::string kNow = " --now 1800000000";
-const std::string kWindow = "window DoGoodTogether.DoGoodTogetherMedalRewardShow {rewardId: 0}";
-const std::string kOpenWindow = R"({"hook": "run"})";
 
 std::string feedOf(const Lines& lines) {
   std::string feed;
@@ -129,6 +127,50 @@ TEST(Client, ReportsEachBadLineAndPlaysTheRest) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, ElementsAreArray(errors));
   EXPECT_THAT(outcome.output, Contains(kWindow).Times(1));
+}
+
+TEST(Client, SkipsALineThatIsTooLongAndPlaysTheRest) {
+  const std::size_t most = std::size_t{64} << 20;
+  const std::string wait = R"({"wait": 0})";
+  const std::string longest = wait + std::string(most - wait.size(), ' ');
+  const Sandbox folder;
+  folder.write("feed", longest + "\n" + longest + " \n" + kOpenWindow + '\n' + longest + ' ');
+  const Outcome outcome = folder.run("--feed feed" + kNow);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors,
+              ElementsAre("feed:2: longer than 67108864 bytes", "feed:4: longer than 67108864 bytes"));
+  EXPECT_THAT(outcome.output, Contains(kWindow));
+}
+
+TEST(Client, QuotesOnlyTheBeginningOfALongName) {
+  const std::string name(std::size_t{10} << 20, 'n');
+  const Lines feed = {
+      R"({"hook": ")" + name + R"("})",
+      R"({"notify": ")" + name + R"("})",
+      R"({"event": ")" + name + R"("})",
+      R"({"wait": 1, ")" + name + R"(": 1})",
+      R"({"notify": "CS_KIWAVIP_NTF", "record": {"a": {"const": ")" + name + R"("}}})",
+  };
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "名";
+  const Outcome outcome = Sandbox().run("--feed -", feedOf(feed) + R"({"hook": ")" + wide + R"("})");
+  const auto length = [](const std::string& line) { return line.size(); };
+  EXPECT_THAT(Lines(outcome.errors.begin(), outcome.errors.end() - 1),
+              AllOf(SizeIs(feed.size()),
+                    Each(AllOf(HasSubstr(std::string(64, 'n') + "..."), ResultOf(length, Lt(2000))))));
+  EXPECT_EQ(outcome.errors.back(), "-:6: unknown hook " + wide.substr(0, 63) + "...");
+}
+
+TEST(Client, NamesAnEventThatNothingListensFor) {
+  const Outcome misspelt =
+      Sandbox().run("--feed -", R"({"event": "rpc_servise", "args": {"cmd": "on_logout"}})");
+  EXPECT_EQ(misspelt.status, 1);
+  EXPECT_THAT(misspelt.errors, ElementsAre(R"(-:1: nothing listens for event "rpc_servise")"));
+
+  const Outcome heard =
+      Sandbox().run("--feed -", R"({"event": "rpc_service", "args": {"cmd": "on_logout"}})");
+  EXPECT_EQ(heard.status, 0);
+  EXPECT_THAT(heard.errors, IsEmpty());
 }
 
 TEST(Client, ExplainsItselfAndRefusesWhatItCannotUse) {

@@ -16,6 +16,10 @@ using app::test::Lines;
 using app::test::linesOf;
 using app::test::shellWord;
 
+/// A feed line that opens a window, and what the client shows for it.
+inline const std::string kOpenWindow = R"({"hook": "run"})";
+inline const std::string kWindow = "window DoGoodTogether.DoGoodTogetherMedalRewardShow {rewardId: 0}";
+
 struct Outcome {
   int status;
   Lines output;

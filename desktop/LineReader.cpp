@@ -34,14 +34,11 @@ std::optional<std::string> LineReader::next() {
   // The last line needs no line break.
   if (end == std::string::npos && (!closed_ || (buffer_.empty() && !skipping_))) return std::nullopt;
   const std::size_t length = std::min(end, buffer_.size());
-  ++line_;
-  if (skipping_ || length > kMaxLine) {
-    skipping_ = false;
-    buffer_.erase(0, length + 1);
-    throw std::invalid_argument("longer than " + std::to_string(kMaxLine) + " bytes");
-  }
-  std::string line = buffer_.substr(0, length);
+  const bool isTooLong = std::exchange(skipping_, false) || length > kMaxLine;
+  std::string line = isTooLong ? std::string() : buffer_.substr(0, length);
   buffer_.erase(0, length + 1);
+  ++line_;
+  if (isTooLong) throw std::invalid_argument("longer than " + std::to_string(kMaxLine) + " bytes");
   return line;
 }
 
